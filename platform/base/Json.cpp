@@ -1,0 +1,200 @@
+#include "platform/base/Json.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+using Document = nlohmann::ordered_json;
+
+constexpr std::size_t MAX_DEPTH = 100;
+constexpr std::array KIND_NAMES{"null", "a bool", "an integer", "a number", "a text", "an array", "an object"};
+
+Document ToDocument(const Json& json) {
+    switch (json.GetKind()) {
+        case Json::Kind::Null: return nullptr;
+        case Json::Kind::Bool: return json.AsBool();
+        case Json::Kind::Integer: return json.AsInteger();
+        case Json::Kind::Real: return json.AsNumber();
+        case Json::Kind::String: return json.AsString();
+        case Json::Kind::Array: {
+            Document array = Document::array();
+            for (const Json& item : json.AsArray()) array.push_back(ToDocument(item));
+            return array;
+        }
+        case Json::Kind::Object: {
+            Document::object_t members;
+            members.reserve(json.AsObject().size());
+            for (const auto& [key, value] : json.AsObject()) members.emplace_back(key, ToDocument(value));
+            return members;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+/// Takes the parser's events, whose names are the library's.
+class Json::Builder : public nlohmann::json_sax<Document> {
+public:
+    Json result;
+
+    bool null() override { return Place({}); }
+    bool boolean(bool value) override { return Place(value); }
+    bool number_integer(std::int64_t value) override { return Place(value); }
+    bool number_unsigned(std::uint64_t value) override {
+        return std::in_range<std::int64_t>(value) ? Place(value) : Place(double(value));
+    }
+    bool number_float(double value, const std::string&) override { return Place(value); }
+    bool string(std::string& value) override { return Place(std::move(value)); }
+    bool binary(Document::binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Object()); }
+    bool start_array(std::size_t) override { return Open(Array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(std::string& name) override {
+        m_open.back().key = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const Document::exception&) override {
+        // The library's message quotes the text, which may hold a secret and tends to end up in a log.
+        throw JsonError(fmt::format("malformed JSON at byte {}", position));
+    }
+
+private:
+    struct Container {
+        Json value;
+        std::string key;
+    };
+
+    bool Open(Json container) {
+        if (m_open.size() >= MAX_DEPTH) throw JsonError("JSON nested too deeply");
+        m_open.push_back({std::move(container), {}});
+        return true;
+    }
+
+    bool Close() {
+        Json finished = std::move(m_open.back().value);
+        m_open.pop_back();
+        return Place(std::move(finished));
+    }
+
+    bool Place(Json value) {
+        if (m_open.empty()) {
+            result = std::move(value);
+        } else if (auto& [container, key] = m_open.back(); container.IsArray()) {
+            container.Append(std::move(value));
+        } else {
+            container.Set(std::move(key), std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Container> m_open;
+};
+
+Json Json::Array(std::vector<Json> items) {
+    Json array;
+    array.m_kind = Kind::Array;
+    array.m_items = std::move(items);
+    return array;
+}
+
+Json Json::Object(std::initializer_list<std::pair<std::string, Json>> members) {
+    Json object;
+    object.m_kind = Kind::Object;
+    for (const auto& [key, value] : members) object.Set(key, value);
+    return object;
+}
+
+Json Json::Parse(std::string_view text) {
+    Builder builder;
+    Document::sax_parse(text, &builder);
+    return std::move(builder.result);
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+std::string Json::Dump(int indent) const {
+    return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
+}
+
+bool Json::AsBool() const {
+    Expect(Kind::Bool);
+    return m_integer != 0;
+}
+
+std::int64_t Json::AsInteger() const {
+    constexpr auto LIMIT = double(std::numeric_limits<std::int64_t>::max());
+    if (m_kind == Kind::Real && std::trunc(m_real) == m_real && std::abs(m_real) < LIMIT) return std::int64_t(m_real);
+    Expect(Kind::Integer);
+    return m_integer;
+}
+
+double Json::AsNumber() const {
+    if (m_kind == Kind::Integer) return double(m_integer);
+    Expect(Kind::Real);
+    return m_real;
+}
+
+const std::string& Json::AsString() const {
+    Expect(Kind::String);
+    return m_string;
+}
+
+const std::vector<Json>& Json::AsArray() const {
+    Expect(Kind::Array);
+    return m_items;
+}
+
+const std::vector<std::pair<std::string, Json>>& Json::AsObject() const {
+    Expect(Kind::Object);
+    return m_members;
+}
+
+const Json& Json::operator[](std::string_view key) const {
+    static const Json MISSING;
+    for (const auto& [name, value] : m_members) {
+        if (name == key) return value;
+    }
+    return MISSING;
+}
+
+Json& Json::Set(std::string key, Json value) {
+    Expect(Kind::Object);
+    const auto member = std::ranges::find(m_members, key, &std::pair<std::string, Json>::first);
+    if (member == m_members.end()) {
+        m_members.emplace_back(std::move(key), std::move(value));
+    } else {
+        member->second = std::move(value);
+    }
+    return *this;
+}
+
+Json& Json::Append(Json item) {
+    Expect(Kind::Array);
+    m_items.push_back(std::move(item));
+    return *this;
+}
+
+bool Json::operator==(const Json& other) const = default;
+
+void Json::Expect(Kind kind) const {
+    if (m_kind == kind) return;
+    throw JsonError(
+        fmt::format("expected {}, found {}", KIND_NAMES[std::size_t(kind)], KIND_NAMES[std::size_t(m_kind)]));
+}
+
+}  // namespace engine
