@@ -1,4 +1,4 @@
-// The instruments that a score can name.
+/// The instruments that a score can name.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,4 @@
-// bake-sounds SCORE FOLDER: writes each sound of the score to FOLDER/<its resource path>.wav.
+/// bake-sounds SCORE FOLDER: writes each sound of the score to FOLDER/<its resource path>.wav.
 #include <fstream>
 
 #include <fmt/core.h>

@@ -52,7 +52,7 @@ void TrimTail(Channels& channels) {
     for (const Signal& signal : channels) {
         const float floor = Peak(signal) * FromDecibels(TAIL_DECIBELS);
         const auto last = std::find_if(signal.rbegin(), signal.rend(), [&](float x) { return std::abs(x) > floor; });
-        length = std::max(length, static_cast<std::size_t>(signal.rend() - last));
+        length = std::max(length, std::size_t(signal.rend() - last));
     }
     const std::size_t fade = ToSamples(TAIL_FADE);
     for (Signal& signal : channels) {
@@ -85,10 +85,10 @@ engine::Wave Mix(const Sound& sound) {
     if (sound.loopLength == 0) TrimTail(channels);
 
     const float gain = MasterGain(channels, sound.loudness) * engine::FULL_SCALE;
-    engine::Wave wave{{static_cast<int>(channels.size()), SAMPLE_RATE, channels.front().size()}, {}};
+    engine::Wave wave{{int(channels.size()), SAMPLE_RATE, channels.front().size()}, {}};
     for (std::size_t i = 0; i < wave.format.frames; ++i) {
         for (const Signal& signal : channels) {
-            wave.samples.push_back(static_cast<std::int16_t>(std::lround(signal[i] * gain)));
+            wave.samples.push_back(std::int16_t(std::lround(signal[i] * gain)));
         }
     }
     return wave;

@@ -1,7 +1,7 @@
-// Plays a sound's tracks together and masters the result.
+/// Plays a sound's tracks together and masters the result.
 #pragma once
 
-#include "platform/audio/WaveFile.h"
+#include "platform/audio/wave/WaveFile.h"
 #include "tools/bake/sound/Score.h"
 
 namespace tools {

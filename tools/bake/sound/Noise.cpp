@@ -14,8 +14,8 @@ constexpr float FLUTTER_SMOOTHING = 0.01f;
 
 Signal Noise::Play(const Note& note) const {
     // Seeded by the note, so that no two sound quite alike and yet every bake is the same.
-    std::mt19937 generator(static_cast<unsigned>(ToSamples(note.start)));
-    const auto chance = [&] { return static_cast<float>(generator()) / static_cast<float>(std::mt19937::max()); };
+    std::mt19937 generator(unsigned(ToSamples(note.start)));
+    const auto chance = [&] { return float(generator()) / float(std::mt19937::max()); };
 
     const float swell = std::max(attack * note.length, SHORTEST_ATTACK);
     const float fade = std::max(note.length - swell, SHORTEST_ATTACK);

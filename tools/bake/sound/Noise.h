@@ -1,4 +1,4 @@
-// Unpitched instruments: noise, coloured by a filter that follows the note's pitch.
+/// Unpitched instruments: noise, coloured by a filter that follows the note's pitch.
 #pragma once
 
 #include "tools/bake/sound/Score.h"

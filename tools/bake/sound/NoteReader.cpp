@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <optional>
 
 #include <fmt/core.h>
 
+#include "platform/base/Strings.h"
 #include "tools/bake/sound/Instrument.h"
 
 namespace tools {
@@ -37,20 +38,20 @@ void NoteReader::Read(std::string word, Track& track) {
     }
 
     Note note;
-    if (const auto strength = TakeSuffix(word, '!')) note.strength = static_cast<float>(ReadNumber(*strength, 0, 1));
+    if (const auto strength = TakeSuffix(word, '!')) note.strength = float(ReadNumber(*strength, 0, 1));
     if (const auto beats = TakeSuffix(word, ':')) m_beatsPerNote = ReadNumber(*beats, FEWEST_BEATS, MOST_BEATS);
     note.syllable = TakeSuffix(word, '/').value_or("");
     if (!std::ranges::all_of(note.syllable, Voice::CanSay)) {
         throw ScoreError(fmt::format("the voice cannot say '{}'", note.syllable));
     }
     note.start = m_beat * m_secondsPerBeat;
-    note.length = static_cast<float>(m_beatsPerNote * m_secondsPerBeat);
+    note.length = float(m_beatsPerNote * m_secondsPerBeat);
     m_beat += m_beatsPerNote;
     if (word == "r") return;
 
     if (word != "=") ReadChord(word);
     if (m_chord.empty()) throw ScoreError("there is no note to play again");
-    note.strength /= std::sqrt(static_cast<float>(m_chord.size()));
+    note.strength /= std::sqrt(float(m_chord.size()));
     for (const std::vector<float>& pitches : m_chord) {
         note.pitches = pitches;
         track.notes.push_back(note);
@@ -60,11 +61,10 @@ void NoteReader::Read(std::string word, Track& track) {
 
 void NoteReader::ReadChord(const std::string& text) {
     m_chord.clear();
-    for (const auto glide : std::views::split(text, '+')) {
-        if (glide.empty()) throw ScoreError(fmt::format("a pitch is missing in '{}'", text));
+    for (const std::string& glide : engine::Split(text, '+')) {
         std::vector<float>& pitches = m_chord.emplace_back();
-        for (const auto pitch : std::views::split(glide, '>')) {
-            pitches.push_back(ReadPitch({pitch.begin(), pitch.end()}) + m_transpose);
+        for (const std::string& pitch : engine::Split(glide, '>')) {
+            pitches.push_back(ReadPitch(pitch) + m_transpose);
         }
     }
 }

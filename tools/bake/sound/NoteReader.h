@@ -1,7 +1,5 @@
-// Reads the notes of one track, keeping its place in time from line to line.
+/// Reads the notes of one track, keeping its place in time from line to line.
 #pragma once
-
-#include <optional>
 
 #include "tools/bake/sound/Score.h"
 #include "tools/bake/sound/Words.h"

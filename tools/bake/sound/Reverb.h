@@ -1,4 +1,4 @@
-// A small, soft room for sounds to ring in.
+/// A small, soft room for sounds to ring in.
 #pragma once
 
 #include "tools/bake/sound/Signal.h"

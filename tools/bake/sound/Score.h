@@ -1,4 +1,4 @@
-// What a score file describes: sounds, made of tracks, made of notes. All times are in seconds.
+/// What a score file describes: sounds, made of tracks, made of notes. All times are in seconds.
 #pragma once
 
 #include <string>

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
+#include "platform/base/Strings.h"
 #include "tools/bake/sound/Instrument.h"
 #include "tools/bake/sound/NoteReader.h"
 
@@ -20,7 +21,7 @@ public:
 
     void ReadLine(const std::string& keyword, const Words& rest) {
         if (keyword == "sound") {
-            BeginSound(fmt::format("{}", fmt::join(rest, " ")));
+            BeginSound(engine::Join(rest, " "));
         } else if (keyword == "phrase") {
             if (rest.empty()) throw ScoreError("a phrase needs a name");
             m_phrases['$' + rest.front()] = Expand({rest.begin() + 1, rest.end()});
@@ -57,9 +58,9 @@ private:
         } else if (name == "loop") {
             sound.loopLength = ReadNumber(value, 1, NoteReader::MOST_BEATS) * m_secondsPerBeat;
         } else if (name == "loudness") {
-            sound.loudness = static_cast<float>(ReadNumber(value, -40, -16));
+            sound.loudness = float(ReadNumber(value, -40, -16));
         } else if (name == "reverb") {
-            sound.reverb = static_cast<float>(ReadNumber(value, 0, 1));
+            sound.reverb = float(ReadNumber(value, 0, 1));
         } else {
             throw ScoreError(fmt::format("there is no setting '{}'", name));
         }
@@ -74,11 +75,11 @@ private:
         float transpose = 0;
         for (std::size_t i = 1; i < words.size(); i += 2) {
             if (words[i] == "level") {
-                track.level = static_cast<float>(ReadNumber(words[i + 1], -60, 0));
+                track.level = float(ReadNumber(words[i + 1], -60, 0));
             } else if (words[i] == "pan") {
-                track.pan = static_cast<float>(ReadNumber(words[i + 1], -1, 1));
+                track.pan = float(ReadNumber(words[i + 1], -1, 1));
             } else if (words[i] == "transpose") {
-                transpose = static_cast<float>(ReadNumber(words[i + 1], -24, 24));
+                transpose = float(ReadNumber(words[i + 1], -24, 24));
             } else {
                 throw ScoreError(fmt::format("there is no track option '{}'", words[i]));
             }

@@ -1,4 +1,4 @@
-// Reads a score, whose format assets/README.md describes.
+/// Reads a score, whose format assets/README.md describes.
 #pragma once
 
 #include <istream>

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <numbers>
 
-#include <glm/common.hpp>
+#include "platform/base/Math.h"
 
 namespace tools {
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
+using engine::PI;
+
 constexpr float TUNING_PITCH = 69;
 constexpr float TUNING_HERTZ = 440;
 constexpr double LOUDNESS_WINDOW = 0.2;  // seconds
@@ -20,11 +21,11 @@ constexpr float INAUDIBLE = 1e-5f;
 }  // namespace
 
 std::size_t ToSamples(double seconds) {
-    return static_cast<std::size_t>(std::llround(seconds * SAMPLE_RATE));
+    return std::size_t(std::llround(seconds * SAMPLE_RATE));
 }
 
 float ToSeconds(std::size_t samples) {
-    return static_cast<float>(samples) / SAMPLE_RATE;
+    return float(samples) / SAMPLE_RATE;
 }
 
 float FromDecibels(float decibels) {
@@ -52,7 +53,7 @@ float Loudness(const Signal& signal) {
         if (i >= window) energy -= signal[i - window] * signal[i - window];
         most = std::max(most, energy);
     }
-    return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
+    return float(std::sqrt(most / double(window)));
 }
 
 void MixInto(Signal& target, const Signal& signal, std::size_t offset, float gain) {
@@ -70,7 +71,7 @@ void Oscillator::Add(float* block, float hertz, float level) {
         double now = Sine(m_phase);
         const float slide = (level - m_level) / BLOCK;
         for (std::size_t i = 0; i < BLOCK; ++i) {
-            block[i] += static_cast<float>(now) * (m_level + slide * static_cast<float>(i));
+            block[i] += float(now) * (m_level + slide * float(i));
             const double next = twiceCosine * now - before;
             before = now;
             now = next;

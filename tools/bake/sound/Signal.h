@@ -1,4 +1,4 @@
-// The synthesiser's building blocks: a run of samples, an oscillator, filters and a loudness meter.
+/// The synthesiser's building blocks: a run of samples, an oscillator, filters and a loudness meter.
 #pragma once
 
 #include <array>

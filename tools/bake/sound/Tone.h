@@ -1,4 +1,4 @@
-// Pitched instruments, built from sine waves that each die away at their own pace.
+/// Pitched instruments, built from sine waves that each die away at their own pace.
 #pragma once
 
 #include <vector>

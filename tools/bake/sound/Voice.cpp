@@ -81,7 +81,7 @@ std::array<float, HARMONICS> Spectrum(float hertz, glm::vec3 formants) {
     std::array<float, HARMONICS> levels{CHEST_LEVEL};
     float power = 0;
     for (std::size_t i = 0; i < HARMONICS; ++i) {
-        const auto number = static_cast<float>(i + 1);
+        const auto number = float(i + 1);
         const glm::vec3 distance = (hertz * number - formants) / FORMANT_WIDTHS;
         const glm::vec3 response = FORMANT_LEVELS / (1.0f + distance * distance);
         levels[i] += (response.x + response.y + response.z) / number;
@@ -111,7 +111,7 @@ Signal Voice::Play(const Note& note) const {
                             Envelope(time, ATTACK, std::min(RELEASE, note.length / 2), note.length);
         const auto spectrum = Spectrum(hertz, mouth.formants / mouthSize);
         for (std::size_t i = 0; i < HARMONICS; ++i) {
-            oscillators[i].Add(&signal[at], hertz * static_cast<float>(i + 1), level * spectrum[i]);
+            oscillators[i].Add(&signal[at], hertz * float(i + 1), level * spectrum[i]);
         }
     }
 

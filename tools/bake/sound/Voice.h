@@ -1,4 +1,4 @@
-// The animals' voice: the harmonics of a pitch, shaped by a small mouth that moves through a syllable's letters.
+/// The animals' voice: the harmonics of a pitch, shaped by a small mouth that moves through a syllable's letters.
 #pragma once
 
 #include "tools/bake/sound/Score.h"

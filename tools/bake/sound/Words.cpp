@@ -1,9 +1,10 @@
 #include "tools/bake/sound/Words.h"
 
-#include <charconv>
 #include <sstream>
 
 #include <fmt/core.h>
+
+#include "platform/base/Strings.h"
 
 namespace tools {
 
@@ -15,12 +16,11 @@ Words SplitWords(const std::string& line) {
 }
 
 double ReadNumber(std::string_view text, double least, double most) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || end != text.end() || !(number >= least && number <= most)) {
+    const auto number = engine::ParseNumber<double>(text);
+    if (!number || !(*number >= least && *number <= most)) {
         throw ScoreError(fmt::format("'{}' is not a number from {} to {}", text, least, most));
     }
-    return number;
+    return *number;
 }
 
 float ReadPitch(std::string_view text) {
@@ -32,7 +32,7 @@ float ReadPitch(std::string_view text) {
         throw ScoreError(fmt::format("'{}' is not a pitch from C1 to B8", text));
     }
     const std::size_t octave = text.back() - '0';
-    return static_cast<float>((octave + 1) * SEMITONES.size() + SEMITONES.find(text[0]) + sharp - flat);
+    return float((octave + 1) * SEMITONES.size() + SEMITONES.find(text[0]) + sharp - flat);
 }
 
 }  // namespace tools

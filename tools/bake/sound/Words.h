@@ -1,4 +1,4 @@
-// The words of a score's line, and the numbers and pitches that they spell.
+/// The words of a score's line, and the numbers and pitches that they spell.
 #pragma once
 
 #include <stdexcept>

@@ -1,4 +1,4 @@
-// Reads and writes the 16-bit WAV files that sounds are baked into.
+/// Reads and writes the 16-bit WAV files that sounds are baked into.
 #pragma once
 
 #include <cstdint>

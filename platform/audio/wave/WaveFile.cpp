@@ -1,4 +1,4 @@
-#include "platform/audio/WaveFile.h"
+#include "platform/audio/wave/WaveFile.h"
 
 #include <array>
 #include <bit>
@@ -33,11 +33,11 @@ static_assert(sizeof(Header) == 44 && std::endian::native == std::endian::little
 
 Header HeaderOf(const WaveFormat& format) {
     Header header;
-    header.channels = static_cast<std::uint16_t>(format.channels);
-    header.sampleRate = static_cast<std::uint32_t>(format.sampleRate);
-    header.frameBytes = static_cast<std::uint16_t>(header.channels * SAMPLE_BYTES);
+    header.channels = std::uint16_t(format.channels);
+    header.sampleRate = std::uint32_t(format.sampleRate);
+    header.frameBytes = std::uint16_t(header.channels * SAMPLE_BYTES);
     header.bytesPerSecond = header.sampleRate * header.frameBytes;
-    header.dataBytes = static_cast<std::uint32_t>(format.frames * header.frameBytes);
+    header.dataBytes = std::uint32_t(format.frames * header.frameBytes);
     header.riffBytes = header.dataBytes + HEADER_BYTES_AFTER_SIZE;
     return header;
 }
@@ -49,7 +49,7 @@ std::optional<WaveFormat> ReadWaveFormat(const std::filesystem::path& file) {
     if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header)) return {};
     if (header.channels != 1 && header.channels != 2) return {};
 
-    const WaveFormat format{header.channels, static_cast<int>(header.sampleRate),
+    const WaveFormat format{header.channels, int(header.sampleRate),
                             header.dataBytes / (header.channels * SAMPLE_BYTES)};
     std::error_code error;
     const bool whole = std::filesystem::file_size(file, error) == sizeof header + header.dataBytes;

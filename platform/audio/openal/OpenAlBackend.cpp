@@ -1,0 +1,147 @@
+#include "platform/audio/openal/OpenAlBackend.h"
+
+#include <cmath>
+#include <future>
+#include <map>
+#include <optional>
+
+#include <AL/al.h>
+
+#include "platform/audio/openal/OpenAlDevice.h"
+#include "platform/audio/wave/WaveFile.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t MOST_VOICES = 128;
+constexpr float LONG_CLIP_SECONDS = 5;  // longer ones load beside the frame, and start when they are ready
+constexpr int FADE_STEPS = 8;           // time for the mixer to ramp a stopped voice down
+constexpr float WIDEST_PAN = 0.45f;     // radians; the speakers stand a little wider
+
+/// `AL_NONE` when the file cannot be read, which plays as a sound of no length.
+ALuint LoadBuffer(const std::filesystem::path& file) {
+    const auto wave = ReadWave(file);
+    if (!wave) return AL_NONE;
+    ALuint buffer = AL_NONE;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, wave->format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave->samples.data(),
+                 ALsizei(wave->samples.size() * sizeof(std::int16_t)), wave->format.sampleRate);
+    return buffer;
+}
+
+class OpenAlBackend : public AudioBackend {
+public:
+    explicit OpenAlBackend(std::unique_ptr<OpenAlDevice> device) : m_device(std::move(device)) {
+        alDistanceModel(AL_NONE);
+    }
+
+    ~OpenAlBackend() override {
+        for (const auto& [id, voice] : m_voices) alDeleteSources(1, &voice.source);
+        for (const auto& [file, buffer] : m_buffers) alDeleteBuffers(1, &buffer.get());
+    }
+
+    VoiceId Play(const AudioClip& clip, double offset, const VoiceSettings& settings) override {
+        Voice voice;
+        if (m_voices.size() < MOST_VOICES) alGenSources(1, &voice.source);
+        if (voice.source == AL_NONE) return VoiceId::None;
+
+        Buffer& buffer = m_buffers[clip.File()];
+        if (!buffer.valid()) {
+            const auto policy = clip.Length() > LONG_CLIP_SECONDS ? std::launch::async : std::launch::deferred;
+            buffer = std::async(policy, LoadBuffer, clip.File());
+        }
+        voice.awaited = buffer;
+        voice.offset = float(offset);
+
+        const VoiceId id{++m_lastId};
+        Voice& added = m_voices[id] = voice;
+        Adjust(id, settings);
+        StartIfLoaded(added);
+        return id;
+    }
+
+    void Adjust(VoiceId id, const VoiceSettings& settings) override {
+        const auto found = m_voices.find(id);
+        if (found == m_voices.end()) return;
+        const ALuint source = found->second.source;
+        const float angle = settings.pan * WIDEST_PAN;
+        alSource3f(source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+        alSourcef(source, AL_GAIN, settings.gain);
+        alSourcef(source, AL_PITCH, settings.pitch);
+        alSourcei(source, AL_LOOPING, settings.loop);
+    }
+
+    void Stop(VoiceId id) override {
+        const auto found = m_voices.find(id);
+        if (found == m_voices.end()) return;
+        alSourcef(found->second.source, AL_GAIN, 0);
+        found->second.stepsLeft = FADE_STEPS;
+    }
+
+    void Step() override {
+        for (auto it = m_voices.begin(); it != m_voices.end();) {
+            Voice& voice = it->second;
+            StartIfLoaded(voice);
+            ALint state = AL_INITIAL;
+            alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+            if (state == AL_STOPPED || (voice.stepsLeft && --*voice.stepsLeft == 0)) {
+                alDeleteSources(1, &voice.source);
+                it = m_voices.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    std::size_t VoiceCount() const override { return m_voices.size(); }
+
+    std::vector<float> Hear(double seconds) override {
+        for (auto& [id, voice] : m_voices) {
+            if (voice.awaited.valid()) Start(voice);
+        }
+        return m_device->Render(seconds);
+    }
+
+private:
+    using Buffer = std::shared_future<ALuint>;
+
+    struct Voice {
+        ALuint source = AL_NONE;
+        Buffer awaited;  // until the voice has started
+        float offset = 0;
+        std::optional<int> stepsLeft;  // once it has been stopped
+    };
+
+    static void Start(Voice& voice) {
+        alSourcei(voice.source, AL_BUFFER, ALint(voice.awaited.get()));
+        alSourcef(voice.source, AL_SEC_OFFSET, voice.offset);
+        alSourcePlay(voice.source);
+        voice.awaited = {};
+    }
+
+    static void StartIfLoaded(Voice& voice) {
+        if (!voice.awaited.valid()) return;
+        if (voice.awaited.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) Start(voice);
+    }
+
+    std::unique_ptr<OpenAlDevice> m_device;
+    std::map<std::filesystem::path, Buffer> m_buffers;
+    std::map<VoiceId, Voice> m_voices;
+    std::uint64_t m_lastId = 0;
+};
+
+std::unique_ptr<AudioBackend> BackendOn(std::unique_ptr<OpenAlDevice> device) {
+    return device ? std::make_unique<OpenAlBackend>(std::move(device)) : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> OpenAlSpeakers() {
+    return BackendOn(OpenAlDevice::OpenSpeakers());
+}
+
+std::unique_ptr<AudioBackend> OpenAlLoopback() {
+    return BackendOn(OpenAlDevice::OpenLoopback());
+}
+
+}  // namespace engine
