@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Math.h"
+
 namespace engine {
 
 /// All measures are pixels of the texture, counted from its top left.
@@ -18,6 +20,9 @@ struct SheetData {
         float pivotY = 0;
         float density = 0;         // pixels per unit
         std::vector<float> slice;  // left, top, right, bottom; or empty
+
+        /// In units from the pivot, y up.
+        Rect Area() const { return {Vec2(-pivotX, pivotY - height) / density, Vec2(width - pivotX, pivotY) / density}; }
 
         void Fields(auto& f) {
             f("id", id);

@@ -42,8 +42,7 @@ Sprite MakeSprite(const Sheet& sheet, const SheetData::Entry& entry) {
     const Vec2 page(sheet.data.width, sheet.data.height);
     Sprite sprite{
         .texture = sheet.texture,
-        .area = {Vec2(-entry.pivotX, entry.pivotY - entry.height) / entry.density,
-                 Vec2(entry.width - entry.pivotX, entry.pivotY) / entry.density},
+        .area = entry.Area(),
         .uv = {Vec2(entry.x, entry.y + entry.height) / page, Vec2(entry.x + entry.width, entry.y) / page},
     };
     if (!entry.slice.empty()) {

@@ -17,6 +17,7 @@ StateMachine::Track ReadTrack(StateMachine& machine, const std::string& path, co
     StateMachine::Track track{.target = std::size_t(std::ranges::find(machine.paths, path) - machine.paths.begin()),
                               .motion = ReadMotion(json, duration),
                               .alpha = NumberKeys(json, "alpha", duration)};
+    if (path.empty() && !json["active"].IsNull()) throw JsonError("an animator cannot switch its own object");
     if (track.target == machine.paths.size()) machine.paths.push_back(path);
     EachKey(json, "active", duration, 1, [&track](float time, const Json* value, Ease) {
         track.active.push_back({time, value->AsBool()});
