@@ -31,6 +31,7 @@ public:
 
     float Alpha() const override { return alpha; }
     void SetAlpha(float value) override { alpha = value; }
+    bool FadesChildren() const override { return true; }
 };
 
 }  // namespace engine

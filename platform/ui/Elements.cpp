@@ -28,7 +28,9 @@ Graphic& AddTouchArea(UiNode parent, std::string name, const RectDef& rect) {
 
 Image& AddImage(UiNode parent, std::string name, const RectDef& rect, const ImageDef& def) {
     Image& image = AddRect(parent, std::move(name), rect).GetObject().Add<Image>(def);
-    const auto isOpen = [&](Axis axis) { return rect.size[axis] == 0 && rect.anchors.min[axis] == rect.anchors.max[axis]; };
+    const auto isOpen = [&](Axis axis) {
+        return rect.size[axis] == 0 && rect.anchors.min[axis] == rect.anchors.max[axis];
+    };
     for (const Axis axis : {Horizontal, Vertical}) {
         if (!isOpen(axis) || !def.sprite.Get()) continue;
         const Axis other = Axis(1 - axis);
@@ -82,7 +84,8 @@ ScrollView& AddScrollView(UiNode parent, std::string name, const RectDef& rect, 
     return view;
 }
 
-Scrollbar& AddScrollbar(UiNode parent, std::string name, const RectDef& rect, ScrollView& view, const ScrollbarDef& def) {
+Scrollbar& AddScrollbar(UiNode parent, std::string name, const RectDef& rect, ScrollView& view,
+                        const ScrollbarDef& def) {
     Image& track = AddImage(parent, std::move(name), rect, def.track);
     track.raycastMargin = SCROLLBAR_TOUCH_MARGIN;
     Scrollbar& bar = track.GetObject().Add<Scrollbar>();

@@ -36,7 +36,8 @@ std::vector<Vec2> FilledTriangles(FillMethod fill, float amount) {
 }
 
 Color Blend(const CornerColors& corners, Vec2 at) {
-    return Lerp(Lerp(corners.bottomLeft, corners.bottomRight, at.x), Lerp(corners.topLeft, corners.topRight, at.x), at.y);
+    return Lerp(Lerp(corners.bottomLeft, corners.bottomRight, at.x), Lerp(corners.topLeft, corners.topRight, at.x),
+                at.y);
 }
 
 }  // namespace
@@ -82,8 +83,9 @@ void Image::Draw(Painter& painter, const Mat4& toWorld, const Rect& whole, Color
     }
 
     std::vector<Vertex> vertices;
-    for (const Vec2 at : FilledTriangles(fill, amount)) {
-        vertices.push_back({area.At(at), shown ? shown->uv.At(at) : at, cornerColors ? Blend(*cornerColors, at) : WHITE});
+    for (const Vec2& at : FilledTriangles(fill, amount)) {
+        vertices.push_back(
+            {area.At(at), shown ? shown->uv.At(at) : at, cornerColors ? Blend(*cornerColors, at) : WHITE});
     }
     painter.DrawTriangles(shown ? shown->texture : nullptr, toWorld, vertices, {tint});
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/render/Anchored.h"
 #include "platform/scene/Object.h"
 
 namespace engine {
@@ -56,7 +57,7 @@ struct RectDef {
 RectDef Stretch(Insets margins = {});
 
 /// Drives its object's local x and y; moving the object from code moves the anchored position with it.
-class RectTransform final : public Component {
+class RectTransform final : public Component, public Anchored {
 public:
     /// Gives the object a rectangle, or changes the one it has.
     static RectTransform& On(Object& object, const RectDef& def);
@@ -68,13 +69,13 @@ public:
     Vec2 AnchorMax() const { return m_anchorMax; }
     Vec2 Pivot() const { return m_pivot; }
     Vec2 SizeDelta() const { return m_sizeDelta; }
-    Vec2 AnchoredPosition() const;
+    Vec2 AnchoredPosition() const override;
 
     /// These keep the anchored position and the size delta, so the rectangle moves.
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 pivot);
     void SetSizeDelta(Vec2 sizeDelta);
-    void SetAnchoredPosition(Vec2 position);
+    void SetAnchoredPosition(Vec2 position) override;
 
     /// The lower left and upper right corners, each from its anchor.
     Vec2 OffsetMin() const { return AnchoredPosition() - m_sizeDelta * m_pivot; }

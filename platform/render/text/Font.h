@@ -36,8 +36,8 @@ struct GlyphBitmap {
 
     int width = 0;
     int height = 0;
-    int left = 0;  // from the pen, in columns
-    int top = 0;   // above the baseline
+    int left = 0;                        // from the pen, in columns
+    int top = 0;                         // above the baseline
     std::vector<std::uint8_t> coverage;  // from the top row down
 };
 

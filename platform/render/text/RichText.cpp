@@ -70,7 +70,8 @@ private:
         const std::size_t equals = tag.find('=');
         const std::string name = ToLower(tag.substr(0, equals).substr(closing));
         std::string_view value = equals == tag.npos ? std::string_view() : tag.substr(equals + 1);
-        if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"')) value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"'))
+            value = value.substr(1, value.size() - 2);
 
         const auto nest = [closing](auto& stack, auto opened) {
             if (closing && !stack.empty()) stack.pop_back();

@@ -28,7 +28,8 @@ const TextFlow& TextBlock::Flow() {
         m_fitted.reset();
         m_preferredWidth.reset();
         m_wrappedSize.reset();
-        m_flow.emplace(m_style.richText ? RichText::Parse(m_text, m_style.size) : RichText::Plain(m_text), m_style.bold);
+        m_flow.emplace(m_style.richText ? RichText::Parse(m_text, m_style.size) : RichText::Plain(m_text),
+                       m_style.bold);
     }
     return *m_flow;
 }

@@ -13,10 +13,10 @@ struct TextStyle {
     Color color = Rgb(0x4a2f27);
     Align align = Align::Center;
     bool bold = true;
-    bool wrap = true;      // a box without width never wraps
-    float minSize = 0;     // if set, the text shrinks as far as this to fit its box
+    bool wrap = true;       // a box without width never wraps
+    float minSize = 0;      // if set, the text shrinks as far as this to fit its box
     bool ellipsis = false;  // what still does not fit is cut, instead of overflowing
-    float outline = 0;     // its width
+    float outline = 0;      // its width
     Color outlineColor = WHITE;
     float lineSpacing = 1;
     bool richText = true;

@@ -84,8 +84,9 @@ private:
         pixels = std::round(std::clamp(pixels, 1.0f, GlyphAtlas::MAX_FONT_PIXELS) * QUARTERS) / QUARTERS;
 
         const float unit = size / pixels;
-        const AtlasGlyph& picture = GlyphAtlas::Get({glyph.face, span.italic, glyph.id, std::uint16_t(pixels * QUARTERS),
-                                                     std::uint16_t(std::ceil(outline / unit * QUARTERS))});
+        const AtlasGlyph& picture =
+            GlyphAtlas::Get({glyph.face, span.italic, glyph.id, std::uint16_t(pixels * QUARTERS),
+                             std::uint16_t(std::ceil(outline / unit * QUARTERS))});
         if (!picture.texture) return;
         const Vec2 at = pen + glyph.offset * m_size;
         const Rect area{at + picture.area.min * unit, at + picture.area.max * unit};
@@ -117,7 +118,8 @@ void TextBlock::Draw(Painter& painter, const Mat4& toWorld, const Rect& box, Col
     Drawing drawing(*this, painter, toWorld, box);
     const float scale = drawing.Scale();
     if (!(scale > 0)) return;
-    const bool changing = m_drawnFrame + 1 >= Time::FrameCount() && std::abs(scale - m_drawnScale) > scale * SCALE_NOISE;
+    const bool changing =
+        m_drawnFrame + 1 >= Time::FrameCount() && std::abs(scale - m_drawnScale) > scale * SCALE_NOISE;
     m_drawnScale = scale;
     m_drawnFrame = Time::FrameCount();
     drawing.Run(color, !changing);

@@ -42,7 +42,8 @@ TextFlow::TextFlow(RichText text, bool bold) : m_text(std::move(text)), m_bold(b
 void TextFlow::AddRun(std::size_t begin, std::size_t end, Typeface face, std::uint32_t span) {
     if (begin == end) return;
     std::string run = m_text.plain.substr(begin, end - begin);
-    std::ranges::replace_if(run, [](unsigned char byte) { return byte < ' '; }, ' ');
+    std::ranges::replace_if(
+        run, [](unsigned char byte) { return byte < ' '; }, ' ');
 
     const float scale = m_text.spans[span].scale;
     for (const ShapedGlyph& glyph : Font::Shape(face, run)) {

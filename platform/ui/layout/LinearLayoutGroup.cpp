@@ -32,7 +32,8 @@ void LinearLayoutGroup::SetLayout(Axis axis) {
 
     if (axis != m_direction) {
         for (std::size_t i = 0; i < sizes.size(); ++i) {
-            const float size = std::max(sizes[i].min, sizes[i].flexible > 0 ? room : std::min(room, sizes[i].preferred));
+            const float size =
+                std::max(sizes[i].min, sizes[i].flexible > 0 ? room : std::min(room, sizes[i].preferred));
             SetChildAlongAxis(*RectChildren()[i], axis, GetStartOffset(axis, size), size);
         }
         return;
