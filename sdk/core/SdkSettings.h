@@ -1,0 +1,49 @@
+/// The SDK's share of the settings file. With no hosts set, no connection is ever opened.
+#pragma once
+
+#include <string>
+
+namespace ombrelo {
+
+struct SdkSettings {
+    /// Set once, before the first scene.
+    static SdkSettings current;
+
+    /// These two end in "/"; the other hosts do not.
+    std::string config_url_1;
+    std::string config_url_2;
+
+    std::string web_api_url;
+    std::string analytics_url;
+    std::string club_backend_url;
+    std::string club_backend_dev_url;
+    std::string saved_data_manager_url;
+
+    /// The digest of the key that opens the debug console, in hexadecimal.
+    std::string console_key_sha512;
+
+    /// Who the application is to the studio's services, in decimal digits; "0" until it has been given an id.
+    std::string production_app_id = "0";
+    std::string app_id = "0";
+
+    /// The app group that it shares with the studio's other apps.
+    std::string shared_data_name;
+
+    void Fields(auto& f) {
+        f("config_url_1", config_url_1);
+        f("config_url_2", config_url_2);
+        f("web_api_url", web_api_url);
+        f("analytics_url", analytics_url);
+        f("club_backend_url", club_backend_url);
+        f("club_backend_dev_url", club_backend_dev_url);
+        f("saved_data_manager_url", saved_data_manager_url);
+        f("console_key_sha512", console_key_sha512);
+        f("production_app_id", production_app_id);
+        f("app_id", app_id);
+        f("shared_data_name", shared_data_name);
+    }
+};
+
+inline SdkSettings SdkSettings::current;
+
+}  // namespace ombrelo
