@@ -15,6 +15,8 @@ public:
 
     virtual ~ISubscriptionPackageListener() = default;
 
+    /// For this game on this platform.
+    virtual bool IsSubscriptionEnabled() const = 0;
     virtual bool SubscriptionSoundsMuted() const = 0;
     virtual void SetSubscriptionSoundsMuted(bool muted) = 0;
     virtual bool ConfigIsLoaded() const = 0;
@@ -44,6 +46,7 @@ public:
         subscriptionListener = std::move(listener);
     }
 
+    static bool IsSubscriptionEnabled() { return Club() && Club()->IsSubscriptionEnabled(); }
     static bool SubscriptionSoundsMuted() { return !Club() || Club()->SubscriptionSoundsMuted(); }
     static bool ConfigIsLoaded() { return Club() && Club()->ConfigIsLoaded(); }
     static bool InterstitialAdsEnabled() { return Club() && Club()->InterstitialAdsEnabled(); }
