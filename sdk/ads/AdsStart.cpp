@@ -1,0 +1,17 @@
+#include "sdk/ads/AdsStart.h"
+
+#include "sdk/ads/AdServices.h"
+#include "sdk/ads/quality/SoomlaWrapper.h"
+#include "sdk/ads/test/TestAdsWrapper.h"
+#include "sdk/core/privacy/PrivacySettings.h"
+
+namespace ombrelo {
+
+void StartAds() {
+    SoomlaWrapper::Init();
+    PrivacySettings::OnWaitForPrivacySettings.SubscribeForever(
+        [] { AdServices::SetState(AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS); });
+    AdServices::RegisterAdService(std::make_unique<TestAdsWrapper>());
+}
+
+}  // namespace ombrelo
