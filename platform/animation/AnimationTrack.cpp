@@ -6,20 +6,20 @@ float AnimationTrack::Layer::ClipTime() const {
     return Loops() ? Repeat(time, animation->duration) : std::min(time, animation->duration);
 }
 
-void AnimationTrack::Play(const Animation& animation, const Playback& playback) {
+void AnimationTrack::Play(const Animation& animation, const PlayOptions& options) {
     m_queue.clear();
-    Begin({&animation, playback});
+    Begin({&animation, options});
 }
 
-void AnimationTrack::Queue(const Animation& animation, const Playback& playback) {
-    if (m_layers.empty()) return Play(animation, playback);
-    m_queue.push_back({&animation, playback});
+void AnimationTrack::Queue(const Animation& animation, const PlayOptions& options) {
+    if (m_layers.empty()) return Play(animation, options);
+    m_queue.push_back({&animation, options});
 }
 
 void AnimationTrack::Begin(Layer layer) {
     // Nothing fades from what was never seen: an animation that is replaced at once, or the setup pose.
     if (!m_layers.empty() && m_layers.back().age == 0) m_layers.pop_back();
-    if (m_layers.empty() && layer.playback.track == 0) layer.playback.fade = 0;
+    if (m_layers.empty() && layer.options.track == 0) layer.options.fade = 0;
     layer.time = layer.ClipTime();
     m_layers.push_back(layer);
 }

@@ -6,7 +6,7 @@
 namespace engine {
 
 /// How an animation is to be played: `{.loop = true}`.
-struct Playback {
+struct PlayOptions {
     std::size_t track = 0;  // a higher track replaces only what it keys
     bool loop = false;
     float startTime = 0;  // seconds into the animation
@@ -16,8 +16,8 @@ struct Playback {
 class AnimationTrack {
 public:
     /// Replaces what plays and what waits.
-    void Play(const Animation& animation, const Playback& playback);
-    void Queue(const Animation& animation, const Playback& playback);
+    void Play(const Animation& animation, const PlayOptions& options);
+    void Queue(const Animation& animation, const PlayOptions& options);
 
     /// Null if the track is empty. An animation that is over stays, in its last pose.
     const Animation* Current() const { return m_layers.empty() ? nullptr : m_layers.back().animation; }
@@ -31,14 +31,14 @@ public:
 private:
     struct Layer {
         const Animation* animation;
-        Playback playback;
-        float time = playback.startTime;
+        PlayOptions options;
+        float time = options.startTime;
         float age = 0;
         bool isOver = false;
 
-        bool Loops() const { return playback.loop && animation->duration > 0; }
+        bool Loops() const { return options.loop && animation->duration > 0; }
         float ClipTime() const;
-        float Weight() const { return Clamp01(age / playback.fade); }
+        float Weight() const { return Clamp01(age / options.fade); }
     };
 
     void Begin(Layer layer);

@@ -19,14 +19,14 @@ SkeletonAnimation::SkeletonAnimation(std::string_view path, SortingLayer layer, 
     sortingOrder = order;
 }
 
-void SkeletonAnimation::Play(const Animation& animation, const Playback& playback) {
+void SkeletonAnimation::Play(const Animation& animation, const PlayOptions& options) {
     CheckOwn(animation);
-    ChangeTrack(playback.track).Play(animation, playback);
+    ChangeTrack(options.track).Play(animation, options);
 }
 
-void SkeletonAnimation::Queue(const Animation& animation, const Playback& playback) {
+void SkeletonAnimation::Queue(const Animation& animation, const PlayOptions& options) {
     CheckOwn(animation);
-    ChangeTrack(playback.track).Queue(animation, playback);
+    ChangeTrack(options.track).Queue(animation, options);
 }
 
 void SkeletonAnimation::Clear(std::size_t track) {

@@ -32,12 +32,12 @@ public:
     const SkeletonData& Data() const { return m_data; }
 
     /// Replaces what plays and waits on the track.
-    void Play(const Animation& animation, const Playback& playback = {});
-    void Play(std::string_view name, const Playback& playback = {}) { Play(Named(name), playback); }
+    void Play(const Animation& animation, const PlayOptions& options = {});
+    void Play(std::string_view name, const PlayOptions& options = {}) { Play(Named(name), options); }
 
     /// Plays when the animation before it ends; if that loops, at the end of the loop.
-    void Queue(const Animation& animation, const Playback& playback = {});
-    void Queue(std::string_view name, const Playback& playback = {}) { Queue(Named(name), playback); }
+    void Queue(const Animation& animation, const PlayOptions& options = {});
+    void Queue(std::string_view name, const PlayOptions& options = {}) { Queue(Named(name), options); }
 
     /// Empties the track at once.
     void Clear(std::size_t track);
