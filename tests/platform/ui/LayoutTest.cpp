@@ -1,5 +1,5 @@
 #include "platform/scene/Template.h"
-#include "tests/platform/ui/UiTest.h"
+#include "UiTest.h"
 
 namespace test {
 namespace {

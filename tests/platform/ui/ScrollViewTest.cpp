@@ -1,4 +1,4 @@
-#include "tests/platform/ui/UiTest.h"
+#include "UiTest.h"
 
 namespace test {
 namespace {
