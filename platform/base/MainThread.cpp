@@ -54,4 +54,8 @@ PendingWork::PendingWork() : m_count(nullptr, [](void*) { --s_pendingWork; }) {
     ++s_pendingWork;
 }
 
+bool PendingWork::Exists() {
+    return s_pendingWork > 0;
+}
+
 }  // namespace engine

@@ -26,6 +26,9 @@ class PendingWork {
 public:
     PendingWork();
 
+    /// Whether any is held.
+    static bool Exists();
+
 private:
     std::shared_ptr<void> m_count;
 };

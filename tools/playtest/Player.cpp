@@ -1,0 +1,103 @@
+#include "tools/playtest/Player.h"
+
+#include <utility>
+
+#include "platform/base/Screen.h"
+#include "platform/base/Strings.h"
+#include "platform/input/InputFeed.h"
+
+namespace tools {
+
+using namespace engine;
+
+namespace {
+
+constexpr int TAP_FRAMES = 3;
+constexpr int PINCH_FRAMES = 18;
+constexpr float PINCH_GAP = 80;  // pixels between the fingers when they are closest
+
+int FramesIn(float seconds) {
+    return int(std::lround(seconds / HeadlessHost::FRAME_SECONDS));
+}
+
+}  // namespace
+
+Player::Player(HeadlessHost& host) : m_host(host), m_pointer(Screen::Area().Center()) {
+    InputFeed::Move(0, m_pointer);
+    Log::OnMessage.Subscribe(this, [this](LogType type, const std::string& text) {
+        Remember(text);
+        m_exceptionCount += type == LogType::Exception;
+    });
+}
+
+void Player::Frames(int count) {
+    for (int i = 0; i < count && !Host::ShouldClose(); ++i) m_frameCosts.push_back(m_host.Frame());
+}
+
+void Player::Wait(float seconds) {
+    Frames(FramesIn(seconds));
+}
+
+void Player::Press(Vec2 point) {
+    if (m_pressing) Release();
+    m_pointer = point;
+    m_pressing = true;
+    InputFeed::Press(0, point);
+    Frames(1);
+}
+
+void Player::Move(Vec2 point, float seconds) {
+    const Vec2 from = m_pointer;
+    const int frames = std::max(FramesIn(seconds), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        m_pointer = Lerp(from, point, float(frame) / float(frames));
+        InputFeed::Move(0, m_pointer);
+        Frames(1);
+    }
+}
+
+void Player::Release() {
+    m_pressing = false;
+    InputFeed::Release(0, m_pointer);
+    Frames(1);
+}
+
+void Player::Tap(Vec2 point) {
+    Press(point);
+    Frames(TAP_FRAMES);
+    Release();
+}
+
+void Player::Pinch(float pixels) {
+    if (m_pressing) Release();
+    const auto feed = [&](void (*action)(int, Vec2), float progress) {
+        const Vec2 half((PINCH_GAP + std::max(-pixels, 0.0f) + pixels * progress) / 2, 0);
+        action(0, Screen::Area().Center() - half);
+        action(1, Screen::Area().Center() + half);
+        Frames(1);
+    };
+    feed(InputFeed::Press, 0);
+    for (int frame = 1; frame <= PINCH_FRAMES; ++frame) feed(InputFeed::Move, float(frame) / PINCH_FRAMES);
+    feed(InputFeed::Release, 1);
+}
+
+bool Player::HasLogged(std::string_view text) const {
+    return std::ranges::any_of(m_log, [text](const std::string& line) { return Contains(line, text); });
+}
+
+Json Player::TakeStats() {
+    const std::vector<double> costs = std::exchange(m_frameCosts, {});
+    return Json::Object({{"frames", costs.size()},
+                         {"p50_ms", PercentileMs(costs, 0.5)},
+                         {"p99_ms", PercentileMs(costs, 0.99)},
+                         {"max_ms", PercentileMs(costs, 1)}});
+}
+
+double PercentileMs(std::vector<double> frameSeconds, double share) {
+    if (frameSeconds.empty()) return 0;
+    std::ranges::sort(frameSeconds);
+    const auto rank = std::size_t(std::ceil(share * double(frameSeconds.size())));
+    return frameSeconds[std::max<std::size_t>(rank, 1) - 1] * 1000;
+}
+
+}  // namespace tools
