@@ -17,7 +17,9 @@ constexpr int EXIT_USAGE = 2;
 
 void PrintHelp(const Program& program) {
     fmt::print("Usage: {} [options] {}\n{}\n\n", program.name, program.arguments, program.summary);
-    const auto row = [](const std::string& option, const std::string& help) { fmt::print("  {:<18}{}\n", option, help); };
+    const auto row = [](const std::string& option, const std::string& help) {
+        fmt::print("  {:<18}{}\n", option, help);
+    };
     for (const Option& option : program.options) row(option.name + ' ' + option.valueName, option.help);
     row("--help", "show this text");
     row("--version", "show the version");

@@ -1,6 +1,5 @@
 #include "app/Game.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/Hooks.h"
@@ -25,12 +24,6 @@ std::string FindAssets() {
     return folder;
 }
 
-std::string PlayersDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "boughstead";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/boughstead";
-    throw StartError("there is no home folder to save the game in; give one with --data-dir");
-}
-
 }  // namespace
 
 Game::Game(const GameOptions& options) {
@@ -38,7 +31,7 @@ Game::Game(const GameOptions& options) {
     Screen::Resize(options.width, options.height);
     if (!options.settingsFile.empty()) ApplySettingsFile(options.settingsFile);
     Application::assetFolder = FindAssets();
-    Application::dataFolder = options.dataFolder.empty() ? PlayersDataFolder() : options.dataFolder;
+    m_dataFolder.emplace(options.dataFolder.empty() ? DataFolder::DefaultPath("boughstead") : options.dataFolder);
 }
 
 void Game::Start(Host& host) const {

@@ -1,8 +1,11 @@
 /// The whole game, ready to be started on any host.
 #pragma once
 
+#include <optional>
+
 #include "app/CommandLine.h"
 #include "platform/host/Host.h"
+#include "platform/storage/DataFolder.h"
 
 namespace app {
 
@@ -14,6 +17,9 @@ public:
 
     /// Runs the start hooks and wakes the first scene.
     void Start(engine::Host& host) const;
+
+private:
+    std::optional<engine::DataFolder> m_dataFolder;
 };
 
 }  // namespace app

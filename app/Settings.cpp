@@ -6,6 +6,8 @@
 #include "platform/base/JsonRecord.h"
 #include "platform/base/Log.h"
 #include "platform/base/ReadFile.h"
+#include "platform/net/WebRequest.h"
+#include "sdk/core/SdkSettings.h"
 
 namespace app {
 
@@ -18,6 +20,8 @@ struct Settings {
     void Fields(auto& f) {
         f("bundle_id", Application::identifier);
         f("app_version", Application::version);
+        f("ca_file", Network::caFile);
+        ombrelo::SdkSettings::current.Fields(f);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Scenes.h"
+#include "sdk/core/storage/SavedData.h"
 #include "tools/playtest/Sight.h"
 
 namespace tools {
@@ -61,6 +62,12 @@ const Kind KINDS[] = {
     {"animation", 2,
      [](const Arguments& a, const Player&) {
          return AnyBelow(a[0], AnimationOf, [&a](const std::string& clip) { return clip == a[1]; });
+     }},
+    {"saved", 2,
+     [](const Arguments& a, const Player&) -> Finding {
+         if (!ombrelo::SavedData::HasKey(a[0])) return "there is no such key";
+         const std::string value = ombrelo::SavedData::GetJSON(a[0]);
+         return Unless(value == a[1], "the value is " + value);
      }},
     {"log", 1, [](const Arguments& a, const Player& p) { return Unless(p.HasLogged(a[0]), "no line contains it"); }},
 };

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
                          options.Options()};
     program.options.push_back({"--seed", "N", "the seed of all chance, 1 unless set",
                                [&](const auto& value) { seed = NumberOption<std::uint64_t>(value); }});
-    program.options.push_back({"--scene", "NAME", "go straight to this scene", [&](const auto& value) { scene = value; }});
+    program.options.push_back(
+        {"--scene", "NAME", "go straight to this scene", [&](const auto& value) { scene = value; }});
     program.options.push_back({"--notch", "PIXELS", "give the screen a camera cut-out this deep",
                                [](const auto& value) { engine::Screen::SetNotch(NumberOption<unsigned>(value)); }});
 

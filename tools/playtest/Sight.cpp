@@ -1,7 +1,7 @@
 #include "tools/playtest/Sight.h"
 
 #include "platform/animation/Animator.h"
-#include "platform/animation/skeleton/SkeletonAnimation.h"
+#include "platform/animation/SkeletonAnimation.h"
 #include "platform/base/Screen.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Time.h"

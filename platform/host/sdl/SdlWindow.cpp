@@ -19,10 +19,9 @@ constexpr int MOUSE_FINGER = 0;
 constexpr int MIN_WINDOW_SIDE = 320;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},     {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},      {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_DELETE, Key::Delete}, {SDLK_ESCAPE, Key::Escape},
+    {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+    {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_ESCAPE, Key::Escape},
 };
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -66,9 +65,9 @@ SdlWindow::SdlWindow(WindowKind kind) {
     const bool offscreen = kind == WindowKind::Offscreen;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (kind == WindowKind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(Application::productName.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, offscreen ? 1 : Screen::Width(),
-                                          offscreen ? 1 : Screen::Height(), flags);
+    SDL_Window* window =
+        SDL_CreateWindow(Application::productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         offscreen ? 1 : Screen::Width(), offscreen ? 1 : Screen::Height(), flags);
     if (!window) Fail("cannot open a window with OpenGL ES 3");
     m_window = {window, SDL_DestroyWindow};
 

@@ -1,0 +1,30 @@
+#include "content/map/MapScene.h"
+
+#include "content/kit/Buttons.h"
+#include "content/scenery/Backdrop.h"
+#include "game/shell/Config.h"
+
+namespace content {
+
+namespace {
+
+/// Components wake in this order: the house before the animals and the panels that use it.
+void Build(Scene& scene) {
+    Camera& camera = AddCamera(scene);
+    AddMusic(scene);
+    AddSky(scene, camera);
+    AddLand(scene, Config::WorldRect().max.x);
+    AddGreatTree(scene, Config::WorldRect().max.y);
+
+    const Hud hud = AddHud(scene);
+    RoundButton(hud.safeArea, "IntroButton", {anchor::BOTTOM_LEFT, {66, 66}, "ui/hud/icon_house", Hue::Mint});
+    RoundButton(hud.safeArea, "DressUpButton", {anchor::BOTTOM_LEFT, {174, 66}, "ui/hud/icon_shirt", Hue::Plum});
+}
+
+}  // namespace
+
+SceneDef MapScene() {
+    return {"3_Map", 3, Build, Sheets::WarmUps({"scenery", "house", "ui", "rewards", "furniture", "cast"})};
+}
+
+}  // namespace content
