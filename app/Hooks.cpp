@@ -3,6 +3,7 @@
 #include "content/map/MapScene.h"
 #include "content/scenery/Backdrop.h"
 #include "platform/scene/Scenes.h"
+#include "sdk/ads/AdsStart.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ engine::StartHooks Hooks() {
     hooks.beforeFirstScene = {
         RegisterScenes,
         content::RegisterSceneryTemplates,
+        ombrelo::StartAds,
     };
     return hooks;
 }

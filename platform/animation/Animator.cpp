@@ -21,7 +21,7 @@ Animator::Animator(std::string_view path) : Animator(LoadBaked<StateMachine>("an
 
 Animator::Animator(const StateMachine& machine) : m_machine(machine) {
     for (const State& state : machine.states) {
-        for (const Key<std::string>& event : state.events) m_events.try_emplace(event.value);
+        for (const Keyframe<std::string>& event : state.events) m_events.try_emplace(event.value);
     }
     Reset();
 }

@@ -18,7 +18,7 @@ public:
     Curve(Ease ease = Ease::Linear, float seconds = 1) : m_keys{{0, 0, ease}, {seconds, 1}} {}
 
     /// `Curve{{0, 0, Ease::QuadOut}, {0.7f, 1.1f}, {1, 1}}`, in the order of their times.
-    Curve(std::initializer_list<Key<float>> keys) : m_keys(keys) {}
+    Curve(std::initializer_list<Keyframe<float>> keys) : m_keys(keys) {}
 
     /// The first and the last value hold before and after the keys.
     float Evaluate(float time) const { return Interpolate(m_keys, time, 0.0f); }

@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iostream>
 
+#include <fmt/core.h>
+
 #include "app/Game.h"
 #include "platform/base/Screen.h"
 #include "platform/base/Strings.h"

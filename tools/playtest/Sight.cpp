@@ -76,7 +76,7 @@ std::optional<std::string> TextOf(const Object& object) {
 }
 
 std::optional<std::string> AnimationOf(const Object& object) {
-    if (const auto* skeleton = object.Get<SkeletonAnimation>()) return std::string(skeleton->AnimationName());
+    if (const auto* skeleton = object.Get<SkeletonAnimation>()) return skeleton->CurrentName();
     if (const auto* animator = object.Get<Animator>()) return std::string(animator->StateName());
     return std::nullopt;
 }

@@ -9,7 +9,7 @@
 namespace engine {
 
 template <class T>
-struct Key {
+struct Keyframe {
     float time = 0;
     T value{};
     Ease ease = Ease::SineInOut;  // of the way to the next key
@@ -17,15 +17,15 @@ struct Key {
 
 /// In the order of their times.
 template <class T>
-using Keys = std::vector<Key<T>>;
+using Keys = std::vector<Keyframe<T>>;
 
 /// The first and the last value hold before and after the keys; without keys it is `unkeyed`.
 template <class T>
 T Interpolate(const Keys<T>& keys, float time, T unkeyed) {
     if (keys.empty()) return unkeyed;
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key<T>::time);
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<T>::time);
     if (next == keys.begin()) return next->value;
-    const Key<T>& last = next[-1];
+    const Keyframe<T>& last = next[-1];
     if (next == keys.end()) return last.value;
     return LerpUnclamped(last.value, next->value, Eased(last.ease, InverseLerp(last.time, next->time, time)));
 }
@@ -33,7 +33,7 @@ T Interpolate(const Keys<T>& keys, float time, T unkeyed) {
 /// For what has no values in between: that of the last key so far, and `before` until the first.
 template <class T>
 T Latest(const Keys<T>& keys, float time, T before) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key<T>::time);
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<T>::time);
     return next == keys.begin() ? before : next[-1].value;
 }
 

@@ -113,8 +113,8 @@ Motion ReadMotion(const Json& track, float duration) {
 
     Motion motion{PairKeys(track, "move", span), NumberKeys(track, "rotate", span), PairKeys(track, "scale", span),
                   repeat > 1 ? span : 0};
-    for (Key<Vec2>& key : motion.move) key.value.y *= -1;
-    for (Key<float>& key : motion.rotate) key.value *= -1;
+    for (Keyframe<Vec2>& key : motion.move) key.value.y *= -1;
+    for (Keyframe<float>& key : motion.rotate) key.value *= -1;
     return motion;
 }
 
