@@ -40,8 +40,8 @@ TEST_F(TextTest, OnlyKnownTagsAreTakenOut) {
 
 TEST_F(TextTest, LinesBreakWhereTheyMay) {
     const std::pair<const char*, int> cases[]{
-        {"", 1},          {"mmm", 1},           {"mmm      ", 1},  {"mmm mmm", 2}, {"m\u00a0mm m", 2},
-        {"m mm\u00a0m m", 3}, {"mmmmmmmm", 3}, {"m\r\n\nm\n", 4}, {"жж жж", 2},
+        {"", 1},         {"mmm", 1},        {"mmm      ", 1}, {"mmm mmm", 2}, {"m\u00a0mm m", 2}, {"m mm\u00a0m m", 3},
+        {"mmmmmmmm", 3}, {"m\r\n\nm\n", 4}, {"жж жж", 2},
     };
     const float width = TextBlock("mm m", {}).PreferredWidth();
     const float line = TextBlock("m", {}).PreferredHeight(0);

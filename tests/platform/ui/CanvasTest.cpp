@@ -1,5 +1,5 @@
-#include "platform/scene/Template.h"
 #include "UiTest.h"
+#include "platform/scene/Template.h"
 
 namespace test {
 namespace {

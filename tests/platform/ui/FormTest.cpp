@@ -1,5 +1,5 @@
-#include "platform/input/Clipboard.h"
 #include "UiTest.h"
+#include "platform/input/Clipboard.h"
 
 namespace test {
 namespace {

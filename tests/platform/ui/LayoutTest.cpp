@@ -1,5 +1,5 @@
-#include "platform/scene/Template.h"
 #include "UiTest.h"
+#include "platform/scene/Template.h"
 
 namespace test {
 namespace {
@@ -14,7 +14,8 @@ TEST_F(LayoutTest, AContentHasItsSizeWhenComponentsStartAndThenCostsNothing) {
     RunFrames();
     Ref<Probe> probe;
     Template::Build({&canvas.GetObject()}, [&](Object& root) {
-        ScrollView& list = AddScrollView(root, "List", {.size = {100, 250}}, {.layout = {{.spacing = 10, .padding = 5}}});
+        ScrollView& list =
+            AddScrollView(root, "List", {.size = {100, 250}}, {.layout = {{.spacing = 10, .padding = 5}}});
         probe = list.GetObject().Add<Probe>();
         AddScrollbar(root, "Bar", {.size = {10, 250}}, list);
         for (int i = 0; i < 4; ++i) AddImage(*list.content, "Row", {.size = {100, 100}});

@@ -71,7 +71,8 @@ TEST_F(ScrollViewTest, WheelBarAndCodeMoveItWithinItsRange) {
 }
 
 TEST_F(ScrollViewTest, ADragAcrossAnInnerListScrollsTheOuterOne) {
-    ScrollView& inner = AddScrollView(*list.content->GetObject().Children()[1], "Inner", Stretch(), {.horizontal = true});
+    ScrollView& inner =
+        AddScrollView(*list.content->GetObject().Children()[1], "Inner", Stretch(), {.horizontal = true});
     inner.content->SetSize(Horizontal, 1000);
     Press(MIDDLE);
     MoveBy({-20, 2}, 3);
