@@ -9,6 +9,7 @@ constexpr float BORDER = 2;
 constexpr float PADDING = 16;
 constexpr float MULTI_LINE_PADDING = 10;
 constexpr float PLACEHOLDER_ALPHA = 0.45f;
+constexpr float CHOSEN_PALENESS = 0.55f;
 constexpr float TRACK_HEIGHT = 10;
 
 // In font sizes.
@@ -118,7 +119,8 @@ Dropdown& AddDropdown(UiNode parent, std::string name, const RectDef& rect, std:
     dropdown.caption = AddLabel(dropdown, "Text", Stretch({PADDING, 0, PADDING + look.fontSize, 0}), "", Caption(look));
     AddStroke(AddRect(dropdown, "Arrow", {anchor::RIGHT, {-PADDING - look.fontSize / 3, 0}}), CHEVRON, look.text, look);
     dropdown.listImage = Box(look, look.field);
-    dropdown.chosenColor = Lerp(look.accent, look.field, 1 - PLACEHOLDER_ALPHA);
+    dropdown.listBorder = look.border;
+    dropdown.chosenColor = Lerp(look.accent, look.field, CHOSEN_PALENESS);
     dropdown.SetOptions(std::move(options));
     return dropdown;
 }

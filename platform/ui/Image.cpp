@@ -35,6 +35,13 @@ std::vector<Vec2> FilledTriangles(FillMethod fill, float amount) {
     return points;
 }
 
+/// A sprite that is sliced one way only is stretched the other way, and its ends must keep their shape.
+float SliceScale(const Sprite& sprite, Vec2 size) {
+    const Vec2 stretch = size / sprite.area.Size();
+    const Vec2 borders = sprite.sliceMin + sprite.sliceMax;
+    return borders.y == 0 ? stretch.y : borders.x == 0 ? stretch.x : PIXELS_PER_UNIT;
+}
+
 Color Blend(const CornerColors& corners, Vec2 at) {
     return Lerp(Lerp(corners.bottomLeft, corners.bottomRight, at.x), Lerp(corners.topLeft, corners.topRight, at.x),
                 at.y);
@@ -74,12 +81,12 @@ void Image::Draw(Painter& painter, const Mat4& toWorld, const Rect& whole, Color
         const Vec2 room = whole.Size() / shown->area.Size();
         area = Rect::Around(whole.Center(), shown->area.Size() * std::min(room.x, room.y));
     } else if (IsSliced() && !cornerColors && fill < FillMethod::Clockwise) {
-        const Rect part = FilledPart(fill, amount);
-        // A sprite that is sliced one way only is stretched the other way, and its ends must keep their shape.
-        const Vec2 stretch = whole.Size() / shown->area.Size();
-        const Vec2 borders = shown->sliceMin + shown->sliceMax;
-        const float scale = borders.y == 0 ? stretch.y : borders.x == 0 ? stretch.x : PIXELS_PER_UNIT;
-        return painter.DrawSliced(*shown, toWorld, {area.At(part.min), area.At(part.max)}, scale * borderScale, {tint});
+        const float scale = SliceScale(*shown, whole.Size()) * borderScale;
+        // The least that a bar shows is its two ends.
+        const Axis axis = fill == FillMethod::FromLeft || fill == FillMethod::FromRight ? Horizontal : Vertical;
+        const float ends = (shown->sliceMin + shown->sliceMax)[axis] * scale / whole.Size()[axis];
+        const Rect part = FilledPart(fill, std::max(amount, Clamp01(ends)));
+        return painter.DrawSliced(*shown, toWorld, {area.At(part.min), area.At(part.max)}, scale, {tint});
     }
 
     std::vector<Vertex> vertices;

@@ -11,6 +11,7 @@ namespace {
 constexpr int ON_TOP = 30'000;
 constexpr float MAX_ROWS = 5.5f;  // half a row shows that there are more
 constexpr float GAP = 4;
+constexpr float LIST_BORDER = 2;
 constexpr float LIST_PADDING = 6;
 constexpr float ROW_PADDING = 10;
 constexpr float EVERYWHERE = 100'000;
@@ -38,7 +39,9 @@ void Dropdown::Open() {
     Graphic& outside = AddTouchArea(popup, "Outside", Stretch(-EVERYWHERE));
     outside.GetObject().Add<Button>().OnClick.Subscribe(this, &Dropdown::Close);
 
-    const Image& frame = AddImage(popup, "List", ListRect(), listImage);
+    Image& frame = AddImage(popup, "List", ListRect(), listImage);
+    frame.color = listBorder;
+    AddImage(frame, "Field", Stretch(LIST_BORDER), listImage);
     ScrollView& list = AddScrollView(frame, "Rows", Stretch(LIST_PADDING), {.layout = {{.width = ChildSize::Expand}}});
     for (int index = 0; index < int(m_options.size()); ++index) {
         const std::string& option = m_options[std::size_t(index)];

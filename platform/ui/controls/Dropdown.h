@@ -9,6 +9,7 @@ class Dropdown final : public Control, public ClickHandler {
 public:
     Ref<Label> caption;  // shows the choice, and lends the list its style
     ImageDef listImage;
+    Color listBorder = CLEAR;
     Color chosenColor = Rgb(0x35b795, 0.3f);
 
     Event<int> OnValueChanged;

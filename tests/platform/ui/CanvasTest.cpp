@@ -82,7 +82,7 @@ TEST_F(CanvasTest, PickingRespectsOrderGroupsAndMasks) {
 }
 
 TEST_F(CanvasTest, FillsCoverTheirShare) {
-    Image& image = AddImage(canvas, "Image", {.size = {200, 100}});
+    Image& image = AddImage(canvas, "Image", {.size = {200, 30}});
     const auto coveredShare = [] {
         const std::vector<DrawList::Vertex> vertices = PaintScenes().vertices;
         float area = 0;
@@ -91,7 +91,7 @@ TEST_F(CanvasTest, FillsCoverTheirShare) {
             const Vec2 b = Vec2(vertices[i + 2].clipPosition - vertices[i].clipPosition) * MIDDLE;
             area += std::abs(a.x * b.y - a.y * b.x) / 2;
         }
-        return area / (200 * 100);
+        return area / (200 * 30);
     };
     for (const SpriteId& sprite : {SpriteId(), SpriteId("ui/hud/bar_fill")}) {
         for (const FillMethod fill : {FillMethod::FromLeft, FillMethod::FromTop, FillMethod::Clockwise}) {
