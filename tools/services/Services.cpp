@@ -1,0 +1,84 @@
+#include "tools/services/Services.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/base/JsonRecord.h"
+#include "platform/base/ReadFile.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/Files.h"
+
+namespace tools {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* SETTINGS_FILE = "settings.json";
+constexpr const char* CERTIFICATE_FILE = "certificate.pem";
+constexpr const char* LOG_FILE = "requests.jsonl";
+constexpr int INDENT = 2;
+
+constexpr void (*SERVICES[])(Site&) = {AddAppConfig, AddErrorReport, AddAdTracking};
+
+bool Takes(const Route& route, const Request& request) {
+    if (route.method != request.method) return false;
+    return route.path.ends_with('/') ? request.path.starts_with(route.path) : request.path == route.path;
+}
+
+void DeleteSettings(const Site& site) {
+    if (const auto error = DeleteFile(site.PathOf(SETTINGS_FILE))) {
+        Log::Warning("Cannot delete {}: {}", site.PathOf(SETTINGS_FILE), error.message());
+    }
+}
+
+}  // namespace
+
+Services::Services(const std::string& folder) {
+    if (const auto error = CreateFolder(folder)) throw std::system_error(error, "Cannot make " + folder);
+    m_site.folder = std::filesystem::canonical(folder);
+    m_site.url = m_server.Url();
+    DeleteSettings(m_site);
+
+    m_site.Write(LOG_FILE, "");
+    m_site.Write(CERTIFICATE_FILE, m_certificate.ToPem());
+    m_site.settings.Set("ca_file", m_site.PathOf(CERTIFICATE_FILE));
+    for (const auto add : SERVICES) add(m_site);
+
+    m_server.Start([this](const Request& request) { return Answer(request); });
+    m_site.Write(SETTINGS_FILE, m_site.settings.Dump(INDENT) + '\n');
+}
+
+Services::~Services() {
+    DeleteSettings(m_site);
+}
+
+Response Services::Answer(const Request& request) {
+    const auto route = std::ranges::find_if(m_site.routes, [&](const Route& one) { return Takes(one, request); });
+    const Response response =
+        route == m_site.routes.end() ? Response{"{}", Response::NOT_FOUND} : route->handler(request);
+
+    // Before the answer leaves, so that whoever has it also finds the line.
+    const Json line = Json::Object({{"method", request.method},
+                                    {"path", request.path},
+                                    {"params", ToJsonValue(request.params)},
+                                    {"body", request.body},
+                                    {"status", response.status}});
+    const std::lock_guard lock(m_logMutex);
+    if (const auto error = AppendToFile(m_site.PathOf(LOG_FILE), line.Dump() + '\n')) {
+        Log::Warning("Cannot log a request: {}", error.message());
+    }
+    return response;
+}
+
+std::vector<Json> Services::Requests(std::string_view path) const {
+    const std::lock_guard lock(m_logMutex);
+    std::vector<Json> requests;
+    for (const std::string& line : Split(ReadFile(m_site.PathOf(LOG_FILE)).value_or(""), '\n')) {
+        const std::optional<Json> request = Json::TryParse(line);
+        if (request && (*request)["path"].AsString().starts_with(path)) requests.push_back(*request);
+    }
+    return requests;
+}
+
+}  // namespace tools

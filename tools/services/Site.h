@@ -1,0 +1,38 @@
+/// What a service sets itself up on.
+#pragma once
+
+#include "platform/base/Json.h"
+#include "tools/services/server/Server.h"
+
+namespace tools {
+
+struct Route {
+    std::string method;
+    std::string path;  // one that ends in "/" also takes all below it
+    Handler handler;
+};
+
+struct Site {
+    std::string folder;
+    std::string url;  // without a slash at the end
+
+    std::vector<Route> routes;
+
+    /// The keys of the settings file that point the game at the services.
+    engine::Json settings = engine::Json::Object();
+
+    std::string PathOf(std::string_view name) const { return folder + '/' + std::string(name); }
+
+    /// Throws if it cannot.
+    void Write(std::string_view name, std::string_view bytes) const;
+};
+
+/// For what only needs to arrive, since every request is logged.
+Response Acknowledge(const Request& request);
+
+// One file for each service.
+void AddAppConfig(Site& site);
+void AddErrorReport(Site& site);
+void AddAdTracking(Site& site);
+
+}  // namespace tools
