@@ -13,7 +13,7 @@ namespace {
 
 /// Any handler may switch off or destroy either side, which ends the delivery.
 template <class Handler>
-void Tell(Object& object, const Touch& touch, void (Handler::*method)(Collider&)) {
+void Tell(Object& object, const ColliderPair& touch, void (Handler::*method)(Collider&)) {
     for (std::size_t i = 0; i < object.Components().size() && touch.IsLive(); ++i) {
         Component& component = *object.Components()[i];
         auto* handler = dynamic_cast<Handler*>(&component);
@@ -22,9 +22,9 @@ void Tell(Object& object, const Touch& touch, void (Handler::*method)(Collider&)
 }
 
 template <class Handler>
-void Deliver(const std::vector<Touch>& touches, void (Handler::*method)(Collider&)) {
-    for (const Touch& touch : touches) {
-        for (const Touch& side : {touch, Touch{touch.other, touch.own}}) {
+void Deliver(const std::vector<ColliderPair>& touches, void (Handler::*method)(Collider&)) {
+    for (const ColliderPair& touch : touches) {
+        for (const ColliderPair& side : {touch, ColliderPair{touch.other, touch.own}}) {
             if (!side.IsLive()) break;
             Object& object = side.own->GetObject();
             const RigidBody* body = object.InParents<RigidBody>();

@@ -210,7 +210,7 @@ void Simulation::Detach(ColliderLink& link) {
     IsStatic(*fixture) ? m_world.DestroyBody(fixture->GetBody()) : fixture->GetBody()->DestroyFixture(fixture);
 }
 
-void Simulation::FindEntering(ColliderLink& trigger, std::vector<Touch>& entered) {
+void Simulation::FindEntering(ColliderLink& trigger, std::vector<ColliderPair>& entered) {
     const b2Body* body = trigger.fixture->GetBody();
     FixtureList near;
     m_world.QueryAABB(&near, trigger.fixture->GetAABB(0));

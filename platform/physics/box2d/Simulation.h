@@ -10,9 +10,9 @@
 namespace engine {
 
 struct StepReport {
-    std::vector<Touch> begun;
-    std::vector<Touch> staying;
-    std::vector<Touch> entered;
+    std::vector<ColliderPair> begun;
+    std::vector<ColliderPair> staying;
+    std::vector<ColliderPair> entered;
 };
 
 /// Components are added while they run and remove themselves, so the plain pointers in here never dangle.
@@ -53,7 +53,7 @@ private:
     void Follow(ColliderLink& link);
     b2Body* BodyOf(const Collider& collider) const;
     void Detach(ColliderLink& link);
-    void FindEntering(ColliderLink& trigger, std::vector<Touch>& entered);
+    void FindEntering(ColliderLink& trigger, std::vector<ColliderPair>& entered);
 
     b2World m_world;
     Touches m_touches;

@@ -10,7 +10,7 @@ constexpr float MIN_UPWARD_NORMAL = 0.7f;  // some 45 degrees; the end faces at 
 constexpr float MAX_SUNK_DEPTH = 0.15f;    // what stands this deep in a one-way collider is still lifted onto it
 constexpr float MAX_RISING_SPEED = 0.1f;
 
-Touch TouchOf(b2Contact& contact) {
+ColliderPair TouchOf(b2Contact& contact) {
     return {ColliderOf(*contact.GetFixtureA()), ColliderOf(*contact.GetFixtureB())};
 }
 
@@ -31,12 +31,12 @@ bool IsSolid(b2Contact& contact) {
 
 }  // namespace
 
-std::vector<Touch> Touches::TakeBegun() {
+std::vector<ColliderPair> Touches::TakeBegun() {
     return std::exchange(m_begun, {});
 }
 
-std::vector<Touch> Touches::Current(b2World& world) const {
-    std::vector<Touch> current;
+std::vector<ColliderPair> Touches::Current(b2World& world) const {
+    std::vector<ColliderPair> current;
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
         if (m_solid.contains(contact)) current.push_back(TouchOf(*contact));
     }

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct Touch {
+struct ColliderPair {
     Ref<Collider> own;
     Ref<Collider> other;
 
@@ -25,15 +25,15 @@ inline Collider& ColliderOf(b2Fixture& fixture) {
 class Touches final : public b2ContactListener {
 public:
     /// Those that began since the last call.
-    std::vector<Touch> TakeBegun();
-    std::vector<Touch> Current(b2World& world) const;
+    std::vector<ColliderPair> TakeBegun();
+    std::vector<ColliderPair> Current(b2World& world) const;
 
 private:
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void EndContact(b2Contact* contact) override;
 
     std::unordered_set<const b2Contact*> m_solid;
-    std::vector<Touch> m_begun;
+    std::vector<ColliderPair> m_begun;
 };
 
 }  // namespace engine
