@@ -120,16 +120,6 @@ std::optional<std::string> TextBlock::LinkAt(const Rect& box, Vec2 point) {
     return std::nullopt;
 }
 
-std::optional<Vec2> TextBlock::LinkPosition(const Rect& box, std::string_view id) {
-    const float size = Fit(box).size;
-    for (const FlowGlyph& glyph : m_flow->Glyphs()) {
-        const int link = m_flow->Text().spans[glyph.span].link;
-        if (link < 0 || m_flow->Text().links[std::size_t(link)] != id) continue;
-        return CaretAt(box, glyph.byte).Center() + Vec2(glyph.advance * size / 2, 0);
-    }
-    return std::nullopt;
-}
-
 Rect TextBlock::CaretAt(const Rect& box, std::size_t byte) {
     const Fitted& fitted = Fit(box);
     const std::vector<FlowGlyph>& glyphs = m_flow->Glyphs();

@@ -51,9 +51,8 @@ public:
     /// can be seen cost anything.
     void Draw(Painter& painter, const Mat4& toWorld, const Rect& box, Color color);
 
-    /// The id of the link under a point, and the middle of a link's first letter.
+    /// The id of the link under a point.
     std::optional<std::string> LinkAt(const Rect& box, Vec2 point);
-    std::optional<Vec2> LinkPosition(const Rect& box, std::string_view id);
 
     /// Where a caret before that byte stands, as a rectangle without width; and the byte nearest to a point.
     Rect CaretAt(const Rect& box, std::size_t byte);

@@ -66,7 +66,7 @@ void TextFlow::MarkBreaks() {
     for (FlowGlyph& glyph : m_glyphs) {
         if (next == UBRK_DONE || std::int32_t(glyph.byte) < next) continue;
         glyph.mayBeginLine = true;
-        next = ubrk_following(breaks.getAlias(), std::int32_t(glyph.byte));
+        while (next != UBRK_DONE && next <= std::int32_t(glyph.byte)) next = ubrk_next(breaks.getAlias());
     }
 }
 
