@@ -13,7 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* FILE_NAME = "app_config.json";
-constexpr std::pair<const char*, const char*> HOSTS[] = {{"config_url_1", "/config-1/"}, {"config_url_2", "/config-2/"}};
+constexpr std::pair<const char*, const char*> HOSTS[] = {{"config_url_1", "/config-1/"},
+                                                         {"config_url_2", "/config-2/"}};
 
 }  // namespace
 

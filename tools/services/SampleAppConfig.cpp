@@ -28,9 +28,11 @@ struct Place {
 };
 
 constexpr Place PLACES[] = {
-    {"timed_gift", "video"},   {"double_coins", "video"},           {"reward_coins", "video"},
-    {"purchase_live", "video"}, {"dressup_item", "video"},           {"tool_unlock", "video"},
-    {"forced", "interstitial"}, {"branch_start_end", "interstitial"}, {"start_panel", "panel"},
+    {"timed_gift", "video"},    {"double_coins", "video"},
+    {"reward_coins", "video"},  {"purchase_live", "video"},
+    {"dressup_item", "video"},  {"tool_unlock", "video"},
+    {"forced", "interstitial"}, {"branch_start_end", "interstitial"},
+    {"start_panel", "panel"},
 };
 
 Json Location(const Place& place, int id) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/base/Workers.h"
 #include "tests/support/EngineTest.h"
 
