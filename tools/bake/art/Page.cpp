@@ -30,11 +30,18 @@ int PaddedBlocks(int pixels) {
     return (pixels + BLOCK - 1) / BLOCK + 2;
 }
 
-std::optional<Layout> Arrange(std::vector<stbrp_rect> cells, int maxWidth) {
+void Transpose(std::vector<stbrp_rect>& cells) {
+    for (stbrp_rect& cell : cells) cell = {.w = cell.h, .h = cell.w, .x = cell.y, .y = cell.x};
+}
+
+/// The packer fills rows with the tallest first. In columns with the widest first suits some sheets better.
+std::optional<Layout> Arrange(std::vector<stbrp_rect> cells, int maxSide, bool inColumns) {
+    if (inColumns) Transpose(cells);
     stbrp_context context;
     std::vector<stbrp_node> nodes(MAX_BLOCKS);
-    stbrp_init_target(&context, maxWidth, MAX_BLOCKS, nodes.data(), MAX_BLOCKS);
+    stbrp_init_target(&context, maxSide, MAX_BLOCKS, nodes.data(), MAX_BLOCKS);
     if (!stbrp_pack_rects(&context, cells.data(), int(cells.size()))) return std::nullopt;
+    if (inColumns) Transpose(cells);
 
     Layout layout{.cells = std::move(cells)};
     for (const stbrp_rect& cell : layout.cells) {
@@ -50,9 +57,11 @@ Layout Tightest(const std::vector<Raster>& sprites) {
         cells.push_back({.w = PaddedBlocks(sprite.bitmap.width), .h = PaddedBlocks(sprite.bitmap.height)});
 
     std::optional<Layout> best;
-    for (int width = 1; width <= MAX_BLOCKS; ++width) {
-        const std::optional<Layout> layout = Arrange(cells, width);
-        if (layout && (!best || layout->Area() < best->Area())) best = layout;
+    for (int side = 1; side <= MAX_BLOCKS; ++side) {
+        for (const bool inColumns : {false, true}) {
+            const std::optional<Layout> layout = Arrange(cells, side, inColumns);
+            if (layout && (!best || layout->Area() < best->Area())) best = layout;
+        }
     }
     if (!best) {
         throw std::runtime_error(
