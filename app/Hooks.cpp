@@ -1,5 +1,6 @@
 #include "app/Hooks.h"
 
+#include "content/house/House.h"
 #include "content/map/MapScene.h"
 #include "content/scenery/Backdrop.h"
 #include "platform/scene/Scenes.h"
@@ -24,6 +25,7 @@ engine::StartHooks Hooks() {
     hooks.beforeFirstScene = {
         RegisterScenes,
         content::RegisterSceneryTemplates,
+        content::RegisterHouseTemplates,
         ombrelo::StartAds,
     };
     return hooks;

@@ -1,5 +1,6 @@
 #include "content/map/MapScene.h"
 
+#include "content/house/House.h"
 #include "content/kit/Buttons.h"
 #include "content/scenery/Backdrop.h"
 #include "game/shell/Config.h"
@@ -15,10 +16,12 @@ void Build(Scene& scene) {
     AddSky(scene, camera);
     AddLand(scene, Config::WorldRect().max.x);
     AddGreatTree(scene, Config::WorldRect().max.y);
+    AddHouse(scene, camera);
 
     const Hud hud = AddHud(scene);
     RoundButton(hud.safeArea, "IntroButton", {anchor::BOTTOM_LEFT, {66, 66}, "ui/hud/icon_house", Hue::Mint});
     RoundButton(hud.safeArea, "DressUpButton", {anchor::BOTTOM_LEFT, {174, 66}, "ui/hud/icon_shirt", Hue::Plum});
+    AddHouseControls(hud);
 }
 
 }  // namespace

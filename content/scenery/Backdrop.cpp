@@ -54,8 +54,7 @@ constexpr Scatter SCATTERS[] = {
 constexpr float TREE_Z = 0.6f;
 constexpr float TREE_FOOT = -4.9f;
 constexpr float TRUNK_START = -1.95f;
-constexpr float TRUNK_LENGTH = 5.1f;
-constexpr float TIER_HEIGHT = 2 * TRUNK_LENGTH;
+constexpr float TRUNK_LENGTH = TIER_HEIGHT / 2;
 
 struct Clump {
     const char* sprite;

@@ -5,6 +5,9 @@
 
 namespace content {
 
+/// The great tree repeats its boughs and its crown every three storeys.
+constexpr float TIER_HEIGHT = 10.2f;
+
 void RegisterSceneryTemplates();
 
 /// The sky and the sun go with the camera; the clouds drift over all that it can reach.

@@ -57,6 +57,7 @@ private:
 
     void MoveBy(Vec2 offset);
     void ZoomBy(float amount);
+    void CenterOn(Vec2 point);
 
     /// As near to there as the zoom's limits and the world's bounds allow.
     void MoveTo(Vec3 position);

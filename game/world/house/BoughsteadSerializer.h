@@ -38,7 +38,7 @@ private:
 
     static BoughsteadData Load();
     Routine InitializeAndSpawnPlatforms(BoughsteadData house);
-    void UpdateMaxIds(std::uint32_t newID, bool horizontal);
+    void UpdateMaxIds(const PlatformName& name);
 
     std::uint32_t m_maxHID = 0;
     std::uint32_t m_maxVID = 0;

@@ -48,6 +48,9 @@ protected:
     std::string FindAnimation(std::string_view word) const;
     void Loop(const std::string& animation);
 
+    /// Lets a source be heard only near the piece.
+    static void MakeLocal(AudioSource& source);
+
     /// The loop to return to after an interaction.
     virtual const std::string& RestingAnimation() const { return m_idleAnimation; }
 

@@ -52,6 +52,9 @@ public:
 
     virtual void ResetToStatic();
 
+    /// The gesture that holds it; null unless it is in hand.
+    const Pointer& Finger() const { return m_pointerEventData; }
+
     ItemState State() const { return m_state; }
     bool IsCarried() const { return m_state == ItemState::STATE_TOUCHED || m_state == ItemState::STATE_INITIALIZING; }
 
@@ -82,7 +85,7 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
-    void OnDisable() override;
+    void OnDisable() override { LetGo(); }
 
     /// The hold is over and the item is about to be carried.
     virtual void LeaveHouse() = 0;

@@ -1,0 +1,53 @@
+#include "game/world/items/TreeObject.h"
+
+#include "game/world/house/Tree.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+
+namespace game {
+
+namespace {
+
+constexpr float REWARD_HEIGHT = 0.5f;
+
+}  // namespace
+
+Template TreeObject::FindTemplate(std::string_view name) {
+    const Template inPanel = std::string(PANEL_FOLDER).append(name);
+    return inPanel ? inPanel : Template(std::string(GIFT_FOLDER).append(name));
+}
+
+void TreeObject::InitWithData() {
+    m_transform = GetObject();
+    GetObject().SetLocalPosition({});
+    InitCollider();
+    ResetToStatic();
+}
+
+void TreeObject::LeaveHouse() {
+    if (Tree::instance) Tree::instance->RemoveTreeObject(*this);
+}
+
+void TreeObject::SnapToBoughstead() {
+    if (!IsCarried()) return;
+    OnTapReleased.Raise(*this);
+    PlayPutSound();
+    ResetLayerToOriginal();
+}
+
+void TreeObject::GiveReward() {
+    for (const Template& reward : {xpStarTemplate, diamondTemplate}) {
+        if (!reward) return Log::Warning("The reward template {} is missing at {}", reward.Name(), reward.Path());
+    }
+    const Template& chosen = Random::Value() <= diamondSpawnProbability ? diamondTemplate : xpStarTemplate;
+    Object& reward = chosen.Instantiate();
+    reward.SetPosition({Position().x, Position().y + REWARD_HEIGHT, reward.Position().z});
+}
+
+void TreeObject::Reset() {
+    if (platform && platform->treeObject != this) platform = nullptr;
+    SetTargeted(false);
+    SetOccupied(false);
+}
+
+}  // namespace game
