@@ -4,6 +4,7 @@
 #include "content/kit/Buttons.h"
 #include "content/scenery/Backdrop.h"
 #include "game/shell/Config.h"
+#include "sdk/root/Ombrelo.h"
 
 namespace content {
 
@@ -11,6 +12,7 @@ namespace {
 
 /// Components wake in this order: the house before the animals and the panels that use it.
 void Build(Scene& scene) {
+    ombrelo::Ombrelo::AddTo(scene);
     Camera& camera = AddCamera(scene);
     AddMusic(scene);
     AddSky(scene, camera);

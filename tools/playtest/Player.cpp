@@ -5,6 +5,7 @@
 #include "platform/base/Screen.h"
 #include "platform/base/Strings.h"
 #include "platform/input/InputFeed.h"
+#include "sdk/core/reporting/SDKDebug.h"
 
 namespace tools {
 
@@ -28,6 +29,7 @@ Player::Player(HeadlessHost& host) : m_host(host), m_pointer(Screen::Area().Cent
         Remember(text);
         m_exceptionCount += type == LogType::Exception;
     });
+    ombrelo::SDKDebug::OnLog.Subscribe(this, [this](const ombrelo::SDKLog& record) { Remember(record.message); });
 }
 
 void Player::Frames(int count) {

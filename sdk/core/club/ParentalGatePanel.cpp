@@ -25,7 +25,7 @@ ParentalGate& ParentalGate::AddTo(Object& canvas) {
     gate->questionObj = AddLabel(panel, "Question", {.position = {0, 70}}, "", {.size = 52, .color = INK});
     for (int i = 0; i < ANSWER_COUNT; ++i) {
         const float x = (float(i) - (ANSWER_COUNT - 1) / 2.0f) * ANSWER_PITCH;
-        Button* button = &AddButton(panel, fmt::format("Answer{}", i), {.position = {x, -60}, .size = {124, 100}},
+        Button* button = &AddButton(panel, "Answer" + std::to_string(i), {.position = {x, -60}, .size = {124, 100}},
                                     {"ui/panels/pill_blue"});
         AddLabel(*button, "Number", Stretch({0, 0, 0, 10}), "", {.size = 44, .color = WHITE});
         button->OnClick.Subscribe(gate, [gate, button] { gate->SubmitAnswer(*button); });

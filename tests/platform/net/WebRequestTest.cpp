@@ -1,10 +1,9 @@
-#include "platform/net/WebRequest.h"
-
 #include <filesystem>
 #include <future>
 
 #include "platform/base/Application.h"
 #include "platform/base/JsonRecord.h"
+#include "platform/net/WebRequest.h"
 #include "platform/scene/Routine.h"
 #include "platform/storage/Files.h"
 #include "tests/support/EngineTest.h"
@@ -116,7 +115,8 @@ TEST_F(WebRequestTest, WhatIsNoWebAddressFailsAtOnceAndStartsNothing) {
 
 TEST_F(WebRequestTest, ARedirectCannotLeaveTheWeb) {
     ASSERT_FALSE(ReplaceFile(Application::DataPath("secret"), "secret"));
-    const WebResponse response = Finish(WebRequest::Get(Serve() + "/redirect?to=file://" + Application::DataPath("secret")));
+    const WebResponse response =
+        Finish(WebRequest::Get(Serve() + "/redirect?to=file://" + Application::DataPath("secret")));
     EXPECT_EQ(response.result, WebResult::ConnectionError);
     EXPECT_EQ(response.body, "");
 }

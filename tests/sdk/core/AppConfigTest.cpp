@@ -1,13 +1,12 @@
-#include "sdk/core/config/AppConfig.h"
-
 #include <future>
 #include <map>
 
 #include "platform/base/Random.h"
 #include "sdk/core/config/ABTesting.h"
+#include "sdk/core/config/AppConfig.h"
 #include "sdk/core/privacy/PrivacySettings.h"
 #include "sdk/core/storage/SavedData.h"
-#include "tests/sdk/core/SdkCoreTest.h"
+#include "tests/support/sdk/SdkTest.h"
 
 namespace ombrelo {
 namespace {
@@ -16,7 +15,7 @@ using namespace engine;
 
 constexpr const char* CACHED = R"({"info":{"title":"cached"}})";
 
-class AppConfigTest : public SdkCoreTest {
+class AppConfigTest : public test::SdkTest {
 protected:
     AppConfigTest() { services.input = AppConfig::Update; }
 
@@ -63,7 +62,8 @@ TEST_F(AppConfigTest, ASilentFirstHostGivesWayToTheSecond) {
     RunSeconds(29.9f);
     EXPECT_EQ(TimesLogged("Config failed to load"), 0);
     ASSERT_TRUE(RunUntil([] { return AppConfig::info.has_value(); }));
-    EXPECT_EQ(TimesLogged("Config loaded from: " + web.Url() + "/config-2/com.ombrelo.boughstead.android.json?lang=en"), 1);
+    EXPECT_EQ(TimesLogged("Config loaded from: " + web.Url() + "/config-2/com.ombrelo.boughstead.android.json?lang=en"),
+              1);
     EXPECT_EQ(TimesLogged("production_app_id="), 0);
 }
 
@@ -135,7 +135,8 @@ TEST_F(AppConfigTest, NewPlayersAreDrawnIntoTheTestsOfTheirCountryOnce) {
     ABTesting::test_id = ABTesting::variant_id = 0;
     SavedData::Init();
     ABTesting::Init();
-    EXPECT_EQ(fmt::format("{} {} {}", ABTesting::test_id, ABTesting::variant_id, ABTesting::variant_parameters), "2 3 p");
+    EXPECT_EQ(fmt::format("{} {} {}", ABTesting::test_id, ABTesting::variant_id, ABTesting::variant_parameters),
+              "2 3 p");
 }
 
 TEST_F(AppConfigTest, PrivacyOverridesHoldOverSavedAnswersAndAChildCannotConsent) {

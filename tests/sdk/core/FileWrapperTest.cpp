@@ -1,6 +1,5 @@
 #include "sdk/core/storage/FileWrapper.h"
-
-#include "tests/sdk/core/SdkCoreTest.h"
+#include "tests/support/sdk/SdkTest.h"
 
 namespace ombrelo {
 namespace {
@@ -8,7 +7,7 @@ namespace {
 using namespace engine;
 using enum FileTaskCode;
 
-class FileWrapperTest : public SdkCoreTest {
+class FileWrapperTest : public test::SdkTest {
 protected:
     using Results = std::vector<std::pair<FileTaskCode, std::string>>;
 

@@ -10,7 +10,7 @@
 #include "sdk/core/reporting/SDKDebug.h"
 #include "sdk/core/reporting/StatsTracker.h"
 #include "sdk/core/storage/SavedData.h"
-#include "tests/sdk/core/SdkCoreTest.h"
+#include "tests/support/sdk/SdkTest.h"
 
 namespace ombrelo {
 namespace {
@@ -25,7 +25,8 @@ struct Tracker : IOnTrackAdImpressionEvent, IOnTrackAdDayImpressionEvents {
     explicit Tracker(AnalyticsHelper::Trackers own) : flag(own) {}
 
     AnalyticsHelper::Trackers GetTracker() const override { return flag; }
-    void TrackAdImpressionEvent(Text, Text type, Text count, Text keyword, const std::optional<ImpressionData>&) override {
+    void TrackAdImpressionEvent(Text, Text type, Text count, Text keyword,
+                                const std::optional<ImpressionData>&) override {
         s_calls.push_back(fmt::format("{}: {} #{}", int(flag), keyword, count));
         if (type == "broken") throw std::runtime_error("broken");
     }
@@ -36,7 +37,7 @@ struct Tracker : IOnTrackAdImpressionEvent, IOnTrackAdDayImpressionEvents {
     AnalyticsHelper::Trackers flag;
 };
 
-class ReportingTest : public SdkCoreTest {
+class ReportingTest : public test::SdkTest {
 protected:
     static void Configure(std::string barredCountries) {
         AppConfig::info = {.country = "Lt"};
@@ -132,7 +133,8 @@ TEST_F(ReportingTest, FirebaseHearsOfAdsAndTheirMilestones) {
     for (const int day : {0, 1}) FirebaseWrapper::TrackAdFirst24hImpressions(day, "15");
 
     std::vector<std::string> events;
-    for (const auto& event : firebase.events) events.push_back(fmt::format("{}/{}", event.name, event.parameters.size()));
+    for (const auto& event : firebase.events)
+        events.push_back(fmt::format("{}/{}", event.name, event.parameters.size()));
     EXPECT_THAT(events, ElementsAre("ad_finished/9", "ad_finished_20/0", "ad_finished/3", "ad_finished_24h_15/0"));
     EXPECT_EQ(firebase.events[0].parameters[7], (Firebase::Parameter{"currency", "USD"}));
 }

@@ -1,5 +1,3 @@
-#include "sdk/core/storage/SavedData.h"
-
 #include <filesystem>
 #include <future>
 #include <thread>
@@ -10,8 +8,10 @@
 #include "platform/base/Time.h"
 #include "platform/outside/firebase/FirebaseStandIn.h"
 #include "platform/storage/Preferences.h"
+#include "sdk/core/storage/SavedData.h"
 #include "sdk/core/storage/SavedDataFiles.h"
-#include "tests/sdk/core/SdkCoreTest.h"
+#include "tests/support/Mishaps.h"
+#include "tests/support/sdk/SdkTest.h"
 
 namespace ombrelo {
 namespace {
@@ -24,7 +24,7 @@ constexpr const char* MAIN = "saved_data.json";
 constexpr const char* TEMP = "saved_data_temp.json";
 constexpr const char* BACKUP = "saved_data_backup.json";
 
-class SavedDataTest : public SdkCoreTest {
+class SavedDataTest : public test::SdkTest {
 protected:
     SavedDataTest() { services.input = SavedData::Update; }
 
@@ -262,10 +262,12 @@ TEST_F(SavedDataTest, KilledWhileSavingItComesBackAsAStateThatWasSaved) {
                     if (++saves == 1) Write("saving", "");
                 }
             });
-            ASSERT_TRUE(RunUntil([] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return FileExists(Application::DataPath("saving"));
-            }, 600));
+            ASSERT_TRUE(RunUntil(
+                [] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    return FileExists(Application::DataPath("saving"));
+                },
+                600));
             std::this_thread::sleep_for(std::chrono::microseconds(Random::Int(0, 20'000)));
         }
 

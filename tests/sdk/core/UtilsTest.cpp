@@ -3,14 +3,14 @@
 #include "sdk/core/util/MathUtils.h"
 #include "sdk/core/util/SystemUtils.h"
 #include "sdk/core/util/TimeUtils.h"
-#include "tests/sdk/core/SdkCoreTest.h"
+#include "tests/support/sdk/SdkTest.h"
 
 namespace ombrelo {
 namespace {
 
 using namespace engine;
 
-using UtilsTest = SdkCoreTest;
+using UtilsTest = test::SdkTest;
 
 TEST_F(UtilsTest, FrameTimeIsCappedAndNeverZero) {
     Time::Advance(9, false);
@@ -23,7 +23,8 @@ TEST_F(UtilsTest, FrameTimeIsCappedAndNeverZero) {
 }
 
 TEST_F(UtilsTest, VersionCodes) {
-    for (const auto& [version, code] : {std::pair{"2.0.74", 2000074}, {"7", 7}, {"1.a", -1}, {"", -1}, {"3000.0.0.0", -1}}) {
+    for (const auto& [version, code] :
+         {std::pair{"2.0.74", 2000074}, {"7", 7}, {"1.a", -1}, {"", -1}, {"3000.0.0.0", -1}}) {
         EXPECT_EQ(SystemUtils::ConvertVersionStringToCode(version), code) << version;
     }
     EXPECT_EQ(TimesLogged("CHECKED and CAUGHT"), 1);
@@ -31,8 +32,14 @@ TEST_F(UtilsTest, VersionCodes) {
 }
 
 TEST_F(UtilsTest, NumbersOfAnyCulture) {
-    for (const auto& [text, number] : {std::pair{"1,5", 1.5}, {"1,000", 1}, {" -2.5E+3 ", -2500}, {"1,234.5", 1234.5},
-                                       {"1.234,5", 1234.5}, {"1.2,3x", -1}, {"1.5 kg", -1}, {"", -1}}) {
+    for (const auto& [text, number] : {std::pair{"1,5", 1.5},
+                                       {"1,000", 1},
+                                       {" -2.5E+3 ", -2500},
+                                       {"1,234.5", 1234.5},
+                                       {"1.234,5", 1234.5},
+                                       {"1.2,3x", -1},
+                                       {"1.5 kg", -1},
+                                       {"", -1}}) {
         EXPECT_EQ(MathUtils::ParseDouble(text, -1), number) << text;
     }
     EXPECT_EQ(MathUtils::ParseFloat("NaN", -1), -1);
