@@ -3,10 +3,7 @@
 
 #include "game/shell/Sound.h"
 #include "platform/animation/Tweens.h"
-
-namespace engine {
-class RectTransform;
-}
+#include "platform/ui/RectTransform.h"
 
 namespace game {
 

@@ -5,17 +5,14 @@
 #include <vector>
 
 #include "game/shell/Sound.h"
-
-namespace engine {
-class Animator;
-class Text;
-}  // namespace engine
+#include "platform/animation/Animator.h"
+#include "platform/ui/Label.h"
 
 namespace game {
 
 class UICounter : public Component {
 public:
-    Ref<Text> m_levelText;
+    Ref<Label> m_levelText;
     std::vector<AudioClip> m_tapSounds;
 
     /// One of `m_tapSounds`, at random.

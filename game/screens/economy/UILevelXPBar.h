@@ -5,6 +5,10 @@
 
 namespace game {
 
+inline std::string LevelCaption(int level) {
+    return "Level " + std::to_string(level);
+}
+
 class UILevelXPBar : public UICounter {
 public:
     /// The one that was enabled last.

@@ -3,11 +3,8 @@
 
 #include "game/screens/economy/SpendChannel.h"
 #include "game/screens/popups/UIPopup.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 namespace game {
 
@@ -15,7 +12,7 @@ namespace game {
 class ConfirmSpendPopup : public UIPopup {
 public:
     Ref<Image> m_icon;
-    Ref<Text> m_text;
+    Ref<Label> m_text;
 
     /// A popup that is already on its way out has given its answer, and gives no other.
     void Confirmed() { Answer(m_channel.OnConfirmButtonClicked); }

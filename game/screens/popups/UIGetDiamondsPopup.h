@@ -2,10 +2,7 @@
 #pragma once
 
 #include "game/screens/popups/UIPopup.h"
-
-namespace engine {
-class Animator;
-}
+#include "platform/animation/Animator.h"
 
 namespace game {
 

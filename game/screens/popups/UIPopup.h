@@ -3,7 +3,7 @@
 
 #include "game/screens/SlidingRect.h"
 #include "platform/input/Pointer.h"
-#include "platform/render/Fadable.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace game {
 
@@ -15,8 +15,8 @@ public:
     AudioClip m_showSound;
     AudioClip m_hideSound;
 
-    /// Optional. A veil over the rest of the screen, with a `Fadable`, that fades in as the popup comes.
-    Ref<Object> dimmer;
+    /// Optional. A veil over the rest of the screen, which fades in as the popup comes.
+    Ref<CanvasGroup> dimmer;
 
     /// Optional. What is switched off while the popup is away, so that it costs nothing.
     Ref<Object> body;

@@ -2,10 +2,7 @@
 #pragma once
 
 #include "game/screens/popups/UIPopup.h"
-
-namespace ombrelo {
-class PanelAdController;
-}
+#include "sdk/ads/slots/PanelAdController.h"
 
 namespace game {
 

@@ -2,18 +2,22 @@
 #pragma once
 
 #include "game/world/locks/LockBase.h"
+#include "sdk/ads/AdLocation.h"
 
 namespace game {
 
 class LockAd : public LockBase {
 public:
-    void Initialize(int, const std::string& lockName) override { LockBase::Initialize(0, lockName); }
-
-    /// The first part of the lock's name, up to "_", chooses the ad's location.
+    /// The first part of the name, up to "_", chooses the ad's location.
+    void Initialize(int value, const std::string& lockName) override;
     void TryUnlock() override;
+
+    const ombrelo::AdLocationKeyword& Location() const { return m_currentLocationKeyword; }
 
 private:
     void OnAdFinished(bool success);
+
+    ombrelo::AdLocationKeyword m_currentLocationKeyword;
 };
 
 }  // namespace game

@@ -4,11 +4,8 @@
 #include <string>
 
 #include "game/shell/Sound.h"
-
-namespace engine {
-class Animator;
-class Text;
-}  // namespace engine
+#include "platform/animation/Animator.h"
+#include "platform/ui/Label.h"
 
 namespace game {
 
@@ -54,7 +51,7 @@ protected:
     Ref<Animator> m_animator;
 
 private:
-    Ref<Text> m_text;
+    Ref<Label> m_text;
     Ref<AudioSource> m_as;
 };
 

@@ -2,10 +2,7 @@
 #pragma once
 
 #include "game/shell/Engine.h"
-
-namespace engine {
-class Image;
-}
+#include "platform/ui/Image.h"
 
 namespace game {
 

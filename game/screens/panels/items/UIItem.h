@@ -8,10 +8,7 @@
 #include "game/world/locks/LockBase.h"
 #include "platform/input/Pointer.h"
 #include "platform/scene/Template.h"
-
-namespace engine {
-class ScrollRect;
-}
+#include "platform/ui/controls/ScrollView.h"
 
 namespace game {
 
@@ -67,7 +64,7 @@ protected:
     /// A drag that scrolls the list began on it and has not ended.
     bool m_scrolled = false;
 
-    Ref<ScrollRect> m_scrollRect;
+    Ref<ScrollView> m_scrollRect;
     Ref<LockBase> m_currentLock;
 
 private:
@@ -78,6 +75,7 @@ private:
 
     void InitLock();
     std::optional<LockChoice> ChooseLock() const;
+    void TryLock();
     void FollowUnlocking();
     void SavePurchase();
 
@@ -87,6 +85,7 @@ private:
     void UndimUnlocked();
 
     void InitNewNotification();
+    bool IsOnOffer(int diamonds) const;
     void TryShowNotification(int diamonds);
     void TryHideNotification(int diamonds);
 

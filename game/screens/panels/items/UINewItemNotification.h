@@ -3,10 +3,7 @@
 
 #include "game/shell/Engine.h"
 #include "platform/scene/Template.h"
-
-namespace engine {
-class Animator;
-}
+#include "platform/animation/Animator.h"
 
 namespace game {
 
