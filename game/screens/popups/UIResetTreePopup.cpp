@@ -1,5 +1,6 @@
 #include "game/screens/popups/UIResetTreePopup.h"
 
+#include "game/screens/camera/CameraController.h"
 #include "game/shell/Config.h"
 #include "game/world/house/BoughsteadSerializer.h"
 #include "platform/base/JsonRecord.h"
@@ -12,14 +13,13 @@ using ombrelo::SavedData;
 
 namespace {
 
-constexpr const char* CAMERA_KEY = "Camera_position";
 constexpr float ROW_SPACING = 1.5f;
 constexpr float ROW_HEIGHT = 0.01f;  // just clear of the plank
 
 }  // namespace
 
 void UIResetTreePopup::ConfirmReset() {
-    if (BoughsteadSerializer::DeleteFile()) {
+    if (BoughsteadSerializer::DeleteHouse()) {
         RepositionCam();
         RepositionChars();
     }
@@ -28,8 +28,8 @@ void UIResetTreePopup::ConfirmReset() {
 }
 
 void UIResetTreePopup::RepositionCam() {
-    if (const auto position = TryFromJson<Vec3>(SavedData::GetJSON(CAMERA_KEY)))
-        SavedData::SetJSON(CAMERA_KEY, ToJson(Vec3(0, 0, position->z)));
+    if (const auto position = TryFromJson<Vec3>(SavedData::GetJSON(CameraController::POSITION_KEY)))
+        SavedData::SetJSON(CameraController::POSITION_KEY, ToJson(Vec3(0, 0, position->z)));
 }
 
 void UIResetTreePopup::RepositionChars() {
