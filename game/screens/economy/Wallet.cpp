@@ -4,7 +4,6 @@
 #include "game/screens/economy/UIDiamondsBar.h"
 #include "game/screens/economy/UILevelXPBar.h"
 #include "game/shell/Config.h"
-#include "game/world/rewards/XPStar.h"
 #include "sdk/core/reporting/GoogleAnalytics.h"
 #include "sdk/core/storage/SavedData.h"
 
@@ -39,7 +38,6 @@ void Wallet::OnCreate() {
     Singleton::OnCreate();
     if (!IsTheInstance()) return;
 
-    XPStar::Collected.Subscribe(this, [this] { AddExperience(false); });
     Load();
     GiveStarterAward();
 

@@ -15,7 +15,6 @@ UIChar::UIChar() : UIPanelItem(PanelInteraction) {
 void UIChar::OnStart() {
     diamondsToUnlock = Config::PriceOf(Split(Name(), '_').back()).value_or(diamondsToUnlock);
     UIPanelItem::OnStart();
-    if (m_itemState != UIItemState::Locked) character->Initialize();
 
     auto* lock = dynamic_cast<LockDiamond*>(m_currentLock.Get());
     const auto* icon = GetObject().InChildren<UICharIcon>();
@@ -42,13 +41,11 @@ void UIChar::OnPointerUp(const Pointer& pointer) {
 }
 
 void UIChar::SpawnChar() {
-    if (character->IsInitialized()) return;
-    character->Initialize();
     FocusCamOnChar();
 }
 
 void UIChar::FocusCamOnChar() {
-    CameraController::Instance->ShowCharacter(character->GetObject());
+    if (character) CameraController::Instance->ShowCharacter(*character);
     PanelInteraction.Raise();
 }
 

@@ -1,7 +1,6 @@
 /// The button of an animal in the shop. Unlocked, the animal lives in the house, and a tap sends the camera to it.
 #pragma once
 
-#include "game/screens/animals/Character.h"
 #include "game/screens/panels/items/UIPanelItem.h"
 
 namespace game {
@@ -12,7 +11,7 @@ public:
     static inline Event<> OnDiamondUnlocked;
     static inline Event<> PanelInteraction;
 
-    Ref<Character> character;
+    Ref<Object> character;
 
     /// Its swipe takes nothing out: it only keeps a touch that moves left from being a tap.
     UIChar();
