@@ -1,6 +1,7 @@
 #include "app/Hooks.h"
 
 #include "content/house/House.h"
+#include "content/locks/Locks.h"
 #include "content/map/MapScene.h"
 #include "content/scenery/Backdrop.h"
 #include "platform/scene/Scenes.h"
@@ -26,6 +27,7 @@ engine::StartHooks Hooks() {
         RegisterScenes,
         content::RegisterSceneryTemplates,
         content::RegisterHouseTemplates,
+        content::RegisterLocks,
         ombrelo::StartAds,
     };
     return hooks;

@@ -43,8 +43,10 @@ Counter& AddCounter(UiNode parent, const CounterDef& def) {
     bar.Add<Squash>();
 
     auto& counter = bar.Add<Counter>();
-    counter.m_levelText = AddLabel(frame, "Number", Stretch({36, 0, 12, 3}), "", {.size = 27, .wrap = false, .minSize = 14});
-    for (int i = 1; i <= COLLECT_SOUNDS; ++i) counter.m_tapSounds.push_back(AudioClip::Load(def.sounds + std::to_string(i)));
+    counter.m_levelText =
+        AddLabel(frame, "Number", Stretch({36, 0, 12, 3}), "", {.size = 27, .wrap = false, .minSize = 14});
+    for (int i = 1; i <= COLLECT_SOUNDS; ++i)
+        counter.m_tapSounds.push_back(AudioClip::Load(def.sounds + std::to_string(i)));
     return counter;
 }
 
@@ -77,9 +79,9 @@ void AddDiamondsBar(UiNode safeArea, UIGetDiamondsPopup& popup) {
     counter.target = bar.FindChild("Body/Head");
     bar.Add<DiamondsDebugAdder>().diamondsPopup = popup;
 
-    Object& plus = AddImage(*counter.target, "GetDiamondsButton", {.position = {27, -22}, .size = Vec2(38)},
-                            {"ui/badges/plus"})
-                       .GetObject();
+    Object& plus =
+        AddImage(*counter.target, "GetDiamondsButton", {.position = {27, -22}, .size = Vec2(38)}, {"ui/badges/plus"})
+            .GetObject();
     plus.Add<UIGetDiamondsPopupOpenBtn>().m_popup = popup;
     plus.Add<Sway>(SwayDef{.seconds = 1.6f, .scale = 0.08f});
     counter.plusIndicator = plus;

@@ -46,7 +46,8 @@ void AddMainPanel(UiNode safeArea) {
 
 void AddAnimalTile(Object& list, const std::string& animal) {
     const std::string skin = animal == "Raccoon" ? "racoon" : ToLower(animal);
-    auto& item = ItemTile<UIChar>(list, Purchases::AnimalButton(animal), {"cast/" + skin + "/icon", "ui/panels/tile_green"});
+    auto& item =
+        ItemTile<UIChar>(list, Purchases::AnimalButton(animal), {"cast/" + skin + "/icon", "ui/panels/tile_green"});
     item.notificationTemplate = NEW_ITEM_BADGE;
     item.GetObject().FindChild("Icon")->Add<UICharIcon>();
 }
@@ -81,7 +82,8 @@ void AddDebugControls(const Hud& hud) {
     AddLabel(cheat, "Message", {}, "", {.size = 44, .outline = 5, .outlineColor = palette::CREAM});
     cheat.Add<Cheat>();
 
-    Button& button = RoundButton(hud.safeArea, "RestartButton", {anchor::TOP, {0, -60}, "ui/hud/icon_reset", Hue::Blue});
+    Button& button =
+        RoundButton(hud.safeArea, "RestartButton", {anchor::TOP, {0, -60}, "ui/hud/icon_reset", Hue::Blue});
     button.OnClick.Subscribe(&button.GetObject().Add<UIRestart>(), &UIRestart::ResetBoughstead);
 }
 

@@ -46,7 +46,8 @@ ScrollView& AddList(Object& panel, const Mirror& mirror) {
 
     const float tileSize = TileDef().size;
     const float tilesFrom = TILES_FROM - FRAME_FROM;
-    RectTransform::On(list.viewport->GetObject(), mirror.Strip(tilesFrom, tilesFrom + tileSize, LIST_MARGIN, LIST_MARGIN + 3));
+    RectTransform::On(list.viewport->GetObject(),
+                      mirror.Strip(tilesFrom, tilesFrom + tileSize, LIST_MARGIN, LIST_MARGIN + 3));
 
     auto& grid = list.content->GetObject().Add<UIAutoExpandGridLayoutGroup>();
     grid.SetCellSize(Vec2(tileSize));
@@ -55,8 +56,9 @@ ScrollView& AddList(Object& panel, const Mirror& mirror) {
     list.content->GetObject().Add<ContentSizeFitter>();
 
     const float barX = SCROLLBAR_X - FRAME_FROM;
-    Scrollbar& bar = AddScrollbar(list, "Scrollbar", mirror.Strip(barX - 8, barX + 8, 52, 44), list,
-                                  {.track = {"ui/panels/scroll_track"}, .handle = {"ui/panels/scroll_handle"}, .handleOverhang = 10});
+    Scrollbar& bar = AddScrollbar(
+        list, "Scrollbar", mirror.Strip(barX - 8, barX + 8, 52, 44), list,
+        {.track = {"ui/panels/scroll_track"}, .handle = {"ui/panels/scroll_handle"}, .handleOverhang = 10});
     bar.GetObject().Add<UIScrollBar>();
     return list;
 }
@@ -78,12 +80,14 @@ SidePanel FurnishSidePanel(UIPanel& panel, const SidePanelDef& def) {
     root.SetAsLastSibling();
 
     ScrollView& list = AddList(root, mirror);
-    AddPicture(root, "Leaves", {mirror.At(1), mirror.Point(FRAME_TO - 18, -TOP_MARGIN - 20), Vec2(92)}, "ui/panels/corner_leaves")
+    AddPicture(root, "Leaves", {mirror.At(1), mirror.Point(FRAME_TO - 18, -TOP_MARGIN - 20), Vec2(92)},
+               "ui/panels/corner_leaves")
         .GetObject()
         .SetLocalScale({-mirror.Sign(), 1, 1});
 
     const SpriteId arrow = def.side == Side::Left ? "ui/hud/icon_arrow_left" : "ui/hud/icon_arrow_right";
-    RoundButton(root, def.name + "CloseButton", {mirror.At(0.5f), mirror.Point(CLOSE_BUTTON_X, BUTTON_Y), arrow, def.hue})
+    RoundButton(root, def.name + "CloseButton",
+                {mirror.At(0.5f), mirror.Point(CLOSE_BUTTON_X, BUTTON_Y), arrow, def.hue})
         .OnClick.Subscribe(&panel, &UIPanel::Hide);
     return {open, list.content->GetObject()};
 }

@@ -21,8 +21,9 @@ void MakeTile(Object& object, const TileDef& def) {
     AddPicture(object, "Icon", Stretch(def.size * ICON_MARGIN), def.icon);
     if (!def.coolsDown) return;
 
-    AddImage(object, "Cooldown", Stretch(def.size * SHADE_MARGIN),
-             {.sprite = "ui/shapes/rounded", .color = WithAlpha(palette::INK, 0.35f), .fill = FillMethod::Anticlockwise})
+    AddImage(
+        object, "Cooldown", Stretch(def.size * SHADE_MARGIN),
+        {.sprite = "ui/shapes/rounded", .color = WithAlpha(palette::INK, 0.35f), .fill = FillMethod::Anticlockwise})
         .GetObject()
         .Add<UICooldownImage>();
 }

@@ -73,8 +73,8 @@ void FurnishConfirmSpend(ConfirmSpendPopup& popup) {
 }
 
 void AddWatchAdButton(Object& window) {
-    Button& button = AddButton(window, "ConfirmButton", {.position = {0, ANSWER_Y}, .size = {280, 100}},
-                               {"ui/panels/pill_mint"});
+    Button& button =
+        AddButton(window, "ConfirmButton", {.position = {0, ANSWER_Y}, .size = {280, 100}}, {"ui/panels/pill_mint"});
     Object& object = button.GetObject();
     auto& offer = object.Add<UIGetDiamondsPopupGetFreeBtn>();
     offer.m_animator = object.Add<Animator>("ui/free_diamonds");

@@ -9,7 +9,8 @@ namespace game {
 void UIMainPanel::OnStart() {
     Initialize();
     UIItem::OnItemUnlocked.Subscribe(this, &UIMainPanel::OnItemUnlocked);
-    for (Event<>* use : {&UIItemList::PanelInteraction, &UITreeObject::PanelInteraction, &UIPlatformItem::PanelInteraction})
+    for (Event<>* use :
+         {&UIItemList::PanelInteraction, &UITreeObject::PanelInteraction, &UIPlatformItem::PanelInteraction})
         use->Subscribe(this, &UIMainPanel::PanelInteraction);
 }
 

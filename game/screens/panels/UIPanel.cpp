@@ -17,7 +17,8 @@ void UIPanel::Initialize() {
     m_uiItemList = GetObject().InChildren<UIItemList>();
     // The wheel and the scroll bar are use too, though no button learns of them.
     if (m_uiItemList)
-        m_uiItemList->GetObject().Require<ScrollView>().OnValueChanged.Subscribe(this, [this](Vec2) { ResetIdleTimer(); });
+        m_uiItemList->GetObject().Require<ScrollView>().OnValueChanged.Subscribe(this,
+                                                                                 [this](Vec2) { ResetIdleTimer(); });
 }
 
 bool UIPanel::IsAtShowPosition() const {

@@ -33,7 +33,9 @@ void UIPopup::Slide(bool show) {
 
 void UIPopup::OnMoved() {
     if (body) body->SetActive(m_isShown || Position() != m_hidePosition);
-    if (dimmer) dimmer->SetAlpha(InverseLerp(glm::dot(m_hidePosition, m_hidePosition), 0, glm::dot(Position(), m_hidePosition)));
+    if (dimmer)
+        dimmer->SetAlpha(
+            InverseLerp(glm::dot(m_hidePosition, m_hidePosition), 0, glm::dot(Position(), m_hidePosition)));
 }
 
 void UIPopupCanceller::OnCreate() {

@@ -1,7 +1,7 @@
 #include "game/world/locks/LockAd.h"
 
-#include "platform/base/Strings.h"
 #include "game/world/locks/RewardedAd.h"
+#include "platform/base/Strings.h"
 
 namespace game {
 

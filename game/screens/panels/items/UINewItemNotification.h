@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/shell/Engine.h"
-#include "platform/scene/Template.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/Template.h"
 
 namespace game {
 

@@ -58,10 +58,11 @@ void UIAutoExpandGridLayoutGroup::SetLayout(Axis axis) {
         axis == Horizontal ? (GetRect().Width() - m_Spacing.x * float(lines - 1)) / float(lines) : m_CellSize.y;
     const bool reversed = (axis == Horizontal ? int(m_StartCorner) % 2 : int(m_StartCorner) / 2) == 1;
 
-    for (int i = 0; RectTransform* child : RectChildren()) {
+    for (int i = 0; RectTransform * child : RectChildren()) {
         const int line = axis == m_StartAxis ? i % perLine : i / perLine;
         ++i;
-        SetChildAlongAxis(*child, axis, start + (size + m_Spacing[axis]) * float(reversed ? lines - 1 - line : line), size);
+        SetChildAlongAxis(*child, axis, start + (size + m_Spacing[axis]) * float(reversed ? lines - 1 - line : line),
+                          size);
     }
 }
 
