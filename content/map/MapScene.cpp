@@ -2,6 +2,7 @@
 
 #include "content/house/House.h"
 #include "content/kit/Buttons.h"
+#include "content/map/Panels.h"
 #include "content/scenery/Backdrop.h"
 #include "game/shell/Config.h"
 #include "sdk/root/Ombrelo.h"
@@ -24,6 +25,9 @@ void Build(Scene& scene) {
     RoundButton(hud.safeArea, "IntroButton", {anchor::BOTTOM_LEFT, {66, 66}, "ui/hud/icon_house", Hue::Mint});
     RoundButton(hud.safeArea, "DressUpButton", {anchor::BOTTOM_LEFT, {174, 66}, "ui/hud/icon_shirt", Hue::Plum});
     AddHouseControls(hud);
+    AddPanels(hud);
+    AddEconomy(hud);
+    AddDebugControls(hud);
 }
 
 }  // namespace
