@@ -24,10 +24,7 @@ void RegisterScenes() {
 engine::StartHooks Hooks() {
     engine::StartHooks hooks;
     hooks.beforeFirstScene = {
-        RegisterScenes,
-        content::RegisterSceneryTemplates,
-        content::RegisterHouseTemplates,
-        content::RegisterLocks,
+        RegisterScenes,    content::RegisterSceneryTemplates, content::RegisterHouseTemplates, content::RegisterLocks,
         ombrelo::StartAds,
     };
     return hooks;

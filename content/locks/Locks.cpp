@@ -19,7 +19,7 @@ void MarkAsLockParts(Object& root) {
 template <class Kind>
 void RegisterLock(std::string path, void (*addSign)(RectTransform& body)) {
     Template::Register(std::move(path), [addSign](Object& root) {
-        RectTransform::On(root, {anchor::BOTTOM_RIGHT, {-29, 31}});
+        RectTransform::On(root, {anchor::BOTTOM_RIGHT, {-29, 27}});
         RectTransform& body = AddRect(root, "Body", {});
         addSign(body);
         RectTransform& padlock = AddRect(body, "Padlock", {});
@@ -35,7 +35,7 @@ void RegisterLock(std::string path, void (*addSign)(RectTransform& body)) {
 
 Image& AddTag(RectTransform& body) {
     return AddImage(body, "Tag", {.position = {-56, -1}, .size = {104, 38}},
-                    {.sprite = "ui/panels/price_tag", .borderScale = 38.0f / 44, .raycastTarget = false});
+                    {.sprite = "ui/panels/price_tag", .raycastTarget = false});
 }
 
 void AddAdSign(RectTransform& body) {
@@ -53,7 +53,7 @@ void AddPriceSign(RectTransform& body) {
 }
 
 void BuildBadge(Object& root) {
-    RectTransform::On(root, {anchor::TOP_RIGHT, {-25, -25}});
+    RectTransform::On(root, {anchor::TOP_RIGHT, {-29, -29}});
     AddPicture(root, "Badge", {.size = Vec2(50)}, "ui/badges/new");
     MarkAsLockParts(root);
     root.Add<Animator>("ui/badge");

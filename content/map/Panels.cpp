@@ -22,6 +22,9 @@ namespace content {
 
 namespace {
 
+constexpr float FURNITURE_LIFT = 8;
+constexpr float ANIMAL_LIFT = 14;
+
 void AddPlatformTile(Object& list, const Template& platform, SpriteId icon) {
     ItemTile<UIPlatformItem>(list, "Item_" + platform.Name(), {.icon = std::move(icon), .coolsDown = true})
         .platformTemplate = platform;
@@ -29,7 +32,7 @@ void AddPlatformTile(Object& list, const Template& platform, SpriteId icon) {
 
 void AddFurnitureTile(Object& list, const Furniture& furniture) {
     auto& item = ItemTile<UITreeObject>(list, std::string("Item_").append(furniture.name),
-                                        {.icon = furniture.Icon(), .coolsDown = true});
+                                        {.icon = furniture.Icon(), .coolsDown = true, .iconLift = FURNITURE_LIFT});
     item.objectTemplate = furniture.TemplatePath();
     item.watchAdToUnlock = furniture.lock == FurnitureLock::Ad;
     item.reachLevelToUnlock = furniture.level;
@@ -46,8 +49,9 @@ void AddMainPanel(UiNode safeArea) {
 
 void AddAnimalTile(Object& list, const std::string& animal) {
     const std::string skin = animal == "Raccoon" ? "racoon" : ToLower(animal);
-    auto& item =
-        ItemTile<UIChar>(list, Purchases::AnimalButton(animal), {"cast/" + skin + "/icon", "ui/panels/tile_green"});
+    auto& item = ItemTile<UIChar>(
+        list, Purchases::AnimalButton(animal),
+        {.icon = "cast/" + skin + "/icon", .background = "ui/panels/tile_green", .iconLift = ANIMAL_LIFT});
     item.notificationTemplate = NEW_ITEM_BADGE;
     item.GetObject().FindChild("Icon")->Add<UICharIcon>();
 }

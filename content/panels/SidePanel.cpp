@@ -20,6 +20,7 @@ constexpr float CLOSE_BUTTON_X = 280;
 constexpr float TOP_MARGIN = 94;  // leaves the counters free
 constexpr float BOTTOM_MARGIN = 0;
 constexpr float LIST_MARGIN = 25;
+constexpr float TILE_HEIGHT = 164;  // the last tile in view is cut off, which shows that there are more
 constexpr float BUTTON_Y = -40;
 
 /// Turns measures that are given for the left panel into those of either.
@@ -50,7 +51,7 @@ ScrollView& AddList(Object& panel, const Mirror& mirror) {
                       mirror.Strip(tilesFrom, tilesFrom + tileSize, LIST_MARGIN, LIST_MARGIN + 3));
 
     auto& grid = list.content->GetObject().Add<UIAutoExpandGridLayoutGroup>();
-    grid.SetCellSize(Vec2(tileSize));
+    grid.SetCellSize({tileSize, TILE_HEIGHT});
     grid.SetSpacing({0, -3});
     grid.SetPadding({0, 3});
     list.content->GetObject().Add<ContentSizeFitter>();

@@ -3,13 +3,14 @@
 #include "content/economy/Ornaments.h"
 #include "content/kit/Buttons.h"
 #include "game/screens/panels/items/UICooldownImage.h"
+#include "game/world/locks/LockBase.h"
 
 namespace content {
 
 namespace {
 
 // Shares of the tile's size.
-constexpr float ICON_MARGIN = 0.125f;
+constexpr float ICON_SHARE = 0.76f;
 constexpr float SHADE_MARGIN = 0.055f;
 
 }  // namespace
@@ -17,8 +18,9 @@ constexpr float SHADE_MARGIN = 0.055f;
 void MakeTile(Object& object, const TileDef& def) {
     RectTransform::On(object, {.size = Vec2(def.size)});
     object.Add<Image>(ImageDef{def.background});
+    object.Add<LockPart>();  // a grey tile looks dirty; the dimmed icon says enough
     object.Add<Squash>();
-    AddPicture(object, "Icon", Stretch(def.size * ICON_MARGIN), def.icon);
+    AddPicture(object, "Icon", {.position = {0, def.iconLift}, .size = Vec2(def.size * ICON_SHARE)}, def.icon);
     if (!def.coolsDown) return;
 
     AddImage(

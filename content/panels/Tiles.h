@@ -13,6 +13,9 @@ struct TileDef {
 
     /// Whether it rests behind a shade after giving out its item.
     bool coolsDown = false;
+
+    /// How far the icon stands above the middle, to keep clear of a lock's sign.
+    float iconLift = 0;
 };
 
 /// Makes `object` look and squash like a tile, with the child "Icon". The caller adds its kind of `UIItem`.

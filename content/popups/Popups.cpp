@@ -64,8 +64,7 @@ void FurnishConfirmSpend(ConfirmSpendPopup& popup) {
     Object& window = AddWindow(popup);
     popup.m_icon = AddPrize(window, {.position = {-95, 12}, .size = Vec2(220)}, {});
 
-    Image& tag = AddImage(window, "PriceTag", {.position = {165, 8}, .size = {160, 76}},
-                          {.sprite = "ui/panels/price_tag", .borderScale = 76.0f / 44});
+    Image& tag = AddImage(window, "PriceTag", {.position = {165, 8}, .size = {160, 76}}, {"ui/panels/price_tag"});
     AddPicture(tag, "Gem", {anchor::LEFT, {14, 2}, Vec2(100)}, "ui/hud/diamond");
     popup.m_text = AddLabel(tag, "Price", {.position = {24, 4}}, "", {.size = 50});
 
