@@ -31,11 +31,8 @@ public:
 
     /// `startV` must be in the graph; `endV` joins it if need be. An edge is never doubled.
     void AddEdge(V& startV, V& endV) {
-        if (!Contains(startV)) throw std::invalid_argument("An edge must start at a vertex of the graph");
-        if (!Contains(endV)) AddVertex(endV);
-        if (std::ranges::count(m_adjacencyList[&startV], Ref(endV)) > 0) return;
-        m_adjacencyList[&startV].emplace_back(endV);
-        m_adjacencyList[&endV].emplace_back(startV);
+        if (Contains(startV) && std::ranges::count(FindConnectedVertices(startV), Ref(endV)) > 0) return;
+        AppendEdge(startV, endV);
     }
 
     void RemoveEdge(V& a, V& b) {
@@ -58,6 +55,13 @@ public:
     const Refs<V>& FindConnectedVertices(const V& v) const { return m_adjacencyList.at(&v); }
 
 protected:
+    void AppendEdge(V& startV, V& endV) {
+        if (!Contains(startV)) throw std::invalid_argument("An edge must start at a vertex of the graph");
+        if (!Contains(endV)) AddVertex(endV);
+        m_adjacencyList[&startV].emplace_back(endV);
+        m_adjacencyList[&endV].emplace_back(startV);
+    }
+
     Refs<V> m_vertices;
     std::unordered_map<const V*, Refs<V>> m_adjacencyList;  // the keys are only ever compared
     Ref<V> m_root;
