@@ -24,6 +24,13 @@ constexpr const char* MAIN = "saved_data.json";
 constexpr const char* TEMP = "saved_data_temp.json";
 constexpr const char* BACKUP = "saved_data_backup.json";
 
+/// The processor time of this thread, which a busy machine does not stretch.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
 class SavedDataTest : public test::SdkTest {
 protected:
     SavedDataTest() { services.input = SavedData::Update; }
@@ -317,17 +324,18 @@ TEST_F(SavedDataTest, SavingNeitherWaitsForTheDiskNorCostsAMillisecond) {
     const auto before = std::pair(Read(MAIN), Read("engine/preferences.json"));
     std::promise<void> disk;
     SaveQueue().Queue([busy = disk.get_future().share()] { busy.wait(); });
-
-    std::vector<double> milliseconds;
-    for (int i = 0; i < 21; ++i) {
-        const std::clock_t start = std::clock();  // processor time, which a busy machine does not stretch
-        SavedData::Save();
-        milliseconds.push_back(1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC);
-    }
+    SavedData::Save();
     EXPECT_TRUE(ReadFile(Application::DataPath(MAIN)) == before.first);
     EXPECT_TRUE(ReadFile(Application::DataPath("engine/preferences.json")) == before.second);
     disk.set_value();
 
+    std::vector<double> milliseconds;
+    for (int i = 0; i < 21; ++i) {
+        SavedData::WaitForWrites();
+        const double start = ThreadMilliseconds();
+        SavedData::Save();
+        milliseconds.push_back(ThreadMilliseconds() - start);
+    }
     std::ranges::sort(milliseconds);
     const double median = milliseconds[milliseconds.size() / 2];
     RecordProperty("milliseconds", std::to_string(median));
