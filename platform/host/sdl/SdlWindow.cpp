@@ -50,6 +50,9 @@ void HandleKey(const SDL_Keysym& pressed) {
 
 SdlWindow::SdlWindow(WindowKind kind) {
     ChooseDriver(kind);
+    // Without a driver the older way to a context ends the process, while this one fails and lets us say why.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    setenv("EGL_LOG_LEVEL", "fatal", false);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

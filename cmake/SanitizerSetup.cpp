@@ -1,0 +1,22 @@
+// Linked into every program of a sanitizer build, to keep the graphics driver's own habits out of the reports.
+
+extern "C" {
+
+/// A driver that was unloaded leaves its globals behind as leaks that no name can be put to.
+int dlclose(void*) {
+    return 0;
+}
+
+const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\n";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+/// The driver is not instrumented, so the sanitizer sees only half of how its threads keep in step.
+const char* __tsan_default_suppressions() {
+    return "race:_dri.so\nmutex:_dri.so\ndeadlock:_dri.so\n";
+}
+}
