@@ -80,7 +80,9 @@ void Item::SetTransformToPointerPosition(Vec2 screenPosition) {
 
     // The bin stands in a corner, where the house would otherwise slide away while the child takes aim.
     if (UITrashBin::instance && UITrashBin::instance->IsAimedAt()) return;
-    if (const Vec2 overshoot = EdgeOvershoot(screenPosition); overshoot != Vec2()) OnItemAtEdge.Raise(overshoot);
+    const Vec2 overshoot = EdgeOvershoot(screenPosition);
+    if (overshoot == Vec2()) m_isLeavingPanel = false;
+    if (overshoot != Vec2() && !m_isLeavingPanel) OnItemAtEdge.Raise(overshoot);
 }
 
 void Item::ResetToStatic() {
@@ -94,6 +96,7 @@ void Item::TakeInHand(Pointer pointer, ItemState state) {
     s_inHand = this;
     m_pointerEventData = std::move(pointer);
     m_state = state;
+    m_isLeavingPanel = state == STATE_INITIALIZING;
 }
 
 void Item::DropPointer() {

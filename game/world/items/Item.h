@@ -118,6 +118,9 @@ private:
     float m_touchTimer = 0;
     bool m_isTargeted = false;
     bool m_isOccupied = false;
+
+    /// The panel lies in the edge zones, and a new item pans nothing until it has once been out of them.
+    bool m_isLeavingPanel = false;
 };
 
 }  // namespace game
