@@ -52,8 +52,8 @@ void AddPriceSign(RectTransform& body) {
     AddLabel(tag, "Price", {.position = {8, 2}}, "", {.size = 25});
 }
 
-void BuildBadge(Object& root) {
-    RectTransform::On(root, {anchor::TOP_RIGHT, {-29, -29}});
+void BuildBadge(Object& root, float inset) {
+    RectTransform::On(root, {anchor::TOP_RIGHT, Vec2(-inset)});
     AddPicture(root, "Badge", {.size = Vec2(50)}, "ui/badges/new");
     MarkAsLockParts(root);
     root.Add<Animator>("ui/badge");
@@ -66,7 +66,8 @@ void RegisterLocks() {
     RegisterLock<LockAd>("Locks/LockAd", AddAdSign);
     RegisterLock<LockLevel>("Locks/LockLevel", AddLevelSign);
     RegisterLock<LockDiamond>("Locks/LockDiamond", AddPriceSign);
-    Template::Register(NEW_ITEM_BADGE, BuildBadge);
+    Template::Register(NEW_ITEM_BADGE, [](Object& root) { BuildBadge(root, 29); });
+    Template::Register(NEW_ITEMS_BADGE, [](Object& root) { BuildBadge(root, 17); });
 }
 
 }  // namespace content

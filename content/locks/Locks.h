@@ -5,9 +5,10 @@
 
 namespace content {
 
-constexpr const char* NEW_ITEM_BADGE = "Badges/NewItem";
+constexpr const char* NEW_ITEM_BADGE = "Badges/NewItem";    // inside the corner of a tile
+constexpr const char* NEW_ITEMS_BADGE = "Badges/NewItems";  // on the rim of a round button
 
-/// "Locks/LockAd", "Locks/LockLevel", "Locks/LockDiamond" and the badge. They hang from the edges of their button.
+/// "Locks/LockAd", "Locks/LockLevel", "Locks/LockDiamond" and the badges. They hang from the edges of their button.
 void RegisterLocks();
 
 }  // namespace content

@@ -23,7 +23,7 @@ namespace content {
 namespace {
 
 constexpr float FURNITURE_LIFT = 8;
-constexpr float ANIMAL_LIFT = 14;
+constexpr float ANIMAL_LIFT = 12;
 
 void AddPlatformTile(Object& list, const Template& platform, SpriteId icon) {
     ItemTile<UIPlatformItem>(list, "Item_" + platform.Name(), {.icon = std::move(icon), .coolsDown = true})
@@ -61,7 +61,7 @@ void AddAnimalShop(UiNode safeArea) {
     for (const std::string& animal : Config::DEFAULT_CHARS) AddAnimalTile(shop.list, animal);
 
     auto& opener = shop.openButton.GetObject().Add<UICharPanelOpenBtn>();
-    opener.notificationTemplate = NEW_ITEM_BADGE;
+    opener.notificationTemplate = NEW_ITEMS_BADGE;
     opener.m_notificationSound = AudioClip::Load("Sounds/UI/Notification");
     opener.m_clickSound = AudioClip::Load("Sounds/FX/click");
     shop.openButton.OnClick.Subscribe(&opener, &UICharPanelOpenBtn::PlayClickSound);

@@ -20,7 +20,7 @@ constexpr float CLOSE_BUTTON_X = 280;
 constexpr float TOP_MARGIN = 94;  // leaves the counters free
 constexpr float BOTTOM_MARGIN = 0;
 constexpr float LIST_MARGIN = 25;
-constexpr float TILE_HEIGHT = 164;  // the last tile in view is cut off, which shows that there are more
+constexpr float TILE_HEIGHT = 156;  // the last tile in view is cut off, which shows that there are more
 constexpr float BUTTON_Y = -40;
 
 /// Turns measures that are given for the left panel into those of either.

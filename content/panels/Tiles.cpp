@@ -11,7 +11,7 @@ namespace {
 
 // Shares of the tile's size.
 constexpr float ICON_SHARE = 0.76f;
-constexpr float SHADE_MARGIN = 0.055f;
+constexpr float SHADE_SHARE = 0.86f;
 
 }  // namespace
 
@@ -24,8 +24,8 @@ void MakeTile(Object& object, const TileDef& def) {
     if (!def.coolsDown) return;
 
     AddImage(
-        object, "Cooldown", Stretch(def.size * SHADE_MARGIN),
-        {.sprite = "ui/shapes/rounded", .color = WithAlpha(palette::INK, 0.35f), .fill = FillMethod::Anticlockwise})
+        object, "Cooldown", {.position = {0, 2}, .size = Vec2(def.size * SHADE_SHARE)},
+        {.sprite = "ui/shapes/disc", .color = WithAlpha(palette::INK, 0.35f), .fill = FillMethod::Anticlockwise})
         .GetObject()
         .Add<UICooldownImage>();
 }
