@@ -23,9 +23,8 @@ void MakeTile(Object& object, const TileDef& def) {
     AddPicture(object, "Icon", {.position = {0, def.iconLift}, .size = Vec2(def.size * ICON_SHARE)}, def.icon);
     if (!def.coolsDown) return;
 
-    AddImage(
-        object, "Cooldown", {.position = {0, 2}, .size = Vec2(def.size * SHADE_SHARE)},
-        {.sprite = "ui/shapes/disc", .color = WithAlpha(palette::INK, 0.35f), .fill = FillMethod::Anticlockwise})
+    AddImage(object, "Cooldown", {.position = {0, 2}, .size = Vec2(def.size * SHADE_SHARE)},
+             {.sprite = "ui/shapes/disc", .color = WithAlpha(palette::INK, 0.35f), .fill = FillMethod::Anticlockwise})
         .GetObject()
         .Add<UICooldownImage>();
 }
