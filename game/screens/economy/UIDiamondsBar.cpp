@@ -8,6 +8,10 @@ namespace game {
 
 void UIDiamondsBar::OnEnable() {
     Instance = this;
+    ShowOffer();
+}
+
+void UIDiamondsBar::ShowOffer() {
     if (plusIndicator) plusIndicator->SetActive(ombrelo::AdServices::RewardedAdsEnabled());
 }
 
@@ -16,6 +20,8 @@ void UIDiamondsBar::OnStart() {
     Wallet::OnDiamondAdded.Subscribe(this, [this](int diamonds) { ShowChange(diamonds, "Collected"); });
     Wallet::OnDiamondsSpent.Subscribe(this, [this](int diamonds) { ShowChange(diamonds, "Spend"); });
     LockDiamond::OnNotEnoughDiamonds.Subscribe(this, [this] { Trigger("NotEnough"); });
+    ombrelo::AdServices::OnStateChange.Subscribe(this, [this](int) { ShowOffer(); });
+    ShowOffer();
     SetDiamondsBarText(Wallet::Instance().Diamonds());
 }
 

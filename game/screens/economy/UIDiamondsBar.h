@@ -22,6 +22,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
+    void ShowOffer();
     void ShowChange(int diamonds, std::string_view trigger);
 };
 

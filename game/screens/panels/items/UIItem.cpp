@@ -53,9 +53,7 @@ void UIItem::OnFrame() {
         case UIItemState::Touched:
             if (m_evData && SwipeSpawnDetected()) m_itemState = UIItemState::Spawning;
             break;
-        case UIItemState::Locked:
-            if (const auto* lock = As<LockLevel>(m_currentLock); lock && lock->TryAutoUnlock()) TryLock();
-            break;
+        case UIItemState::Locked: WatchLock(); break;
         case UIItemState::Unlocking: FollowUnlocking(); break;
         case UIItemState::Cooling:
             if (!m_cooldown || m_cooldown->IsCool()) m_itemState = UIItemState::Enabled;
@@ -127,6 +125,21 @@ void UIItem::InitLock() {
     m_currentLock->Initialize(choice->value, Name() + choice->templateName);
     if (As<LockDiamond>(m_currentLock)) InitNewNotification();
     DimLocked();
+}
+
+void UIItem::WatchLock() {
+    if (watchAdToUnlock) {
+        // Ads count as on while their configuration is on its way. If they turn out off, nothing could open the lock.
+        if (!ombrelo::AdServices::RewardedAdsEnabled()) RemoveLock();
+    } else if (const auto* lock = As<LockLevel>(m_currentLock); lock && lock->TryAutoUnlock()) {
+        TryLock();
+    }
+}
+
+void UIItem::RemoveLock() {
+    m_currentLock->GetObject().Destroy();
+    UndimUnlocked();
+    m_itemState = UIItemState::Enabled;
 }
 
 void UIItem::TryLock() {

@@ -75,6 +75,8 @@ private:
 
     void InitLock();
     std::optional<LockChoice> ChooseLock() const;
+    void WatchLock();
+    void RemoveLock();
     void TryLock();
     void FollowUnlocking();
     void SavePurchase();
