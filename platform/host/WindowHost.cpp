@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/base/Application.h"
+#include "platform/host/OutsideLinks.h"
 #include "platform/render/SceneDrawing.h"
 #include "platform/scene/World.h"
 
@@ -28,7 +29,9 @@ std::uint64_t FreshSeed() {
 }  // namespace
 
 WindowHost::WindowHost(bool fullscreen)
-    : Host(FreshSeed(), AudioOutput::Device), m_window(fullscreen ? WindowKind::Fullscreen : WindowKind::Windowed) {}
+    : Host(FreshSeed(), AudioOutput::Device), m_window(fullscreen ? WindowKind::Fullscreen : WindowKind::Windowed) {
+    OutsideLinks::browser = SdlWindow::OpenInBrowser;
+}
 
 void WindowHost::Run() {
     Clock::time_point lastFrame = Clock::now();

@@ -1,4 +1,4 @@
-/// An open file of the operating system, for the storage layer's own use.
+/// An open file of the operating system, for the platform layer's own use.
 #pragma once
 
 #include <cerrno>
@@ -25,6 +25,19 @@ public:
 
     bool IsOpen() const { return m_number >= 0; }
     int Number() const { return m_number; }
+
+    /// All of `bytes`, or tells why not.
+    [[nodiscard]] std::error_code Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = write(m_number, bytes.data(), bytes.size());
+            if (written >= 0) {
+                bytes.remove_prefix(std::size_t(written));
+            } else if (errno != EINTR) {
+                return LastSystemError();
+            }
+        }
+        return {};
+    }
 
 private:
     static constexpr mode_t OWNER_ONLY = 0600;

@@ -17,14 +17,7 @@ constexpr const char* UNFINISHED_SUFFIX = ".part";
 std::error_code WriteToDisk(const std::string& path, int flags, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | flags);
     if (!file.IsOpen()) return LastSystemError();
-    while (!bytes.empty()) {
-        const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
-        if (written >= 0) {
-            bytes.remove_prefix(std::size_t(written));
-        } else if (errno != EINTR) {
-            return LastSystemError();
-        }
-    }
+    if (const std::error_code error = file.Write(bytes)) return error;
     return fsync(file.Number()) == 0 ? std::error_code() : LastSystemError();
 }
 

@@ -99,6 +99,10 @@ void SdlWindow::Present() {
     SDL_GL_SwapWindow(m_window.get());
 }
 
+bool SdlWindow::OpenInBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
 int SdlWindow::RefreshRate() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window.get()), &mode);

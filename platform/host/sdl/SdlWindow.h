@@ -29,6 +29,9 @@ public:
     /// The display's frames a second, or 0 if it does not tell.
     int RefreshRate() const;
 
+    /// Hands a web address to the desktop's browser, as one argument of a program and not as a command line.
+    static bool OpenInBrowser(const std::string& url);
+
 private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
