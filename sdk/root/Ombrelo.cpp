@@ -72,6 +72,8 @@ void Ombrelo::OnFrame() {
 void Ombrelo::OnPause(bool paused) {
     AdsPerMinuteTracker::OnApplicationQuit();
     AdServices::OnApllicationPause(paused);
+    // The autosave stands still from here on, and a paused application may be killed without a word.
+    if (paused) SavedData::Save();
 }
 
 void Ombrelo::OnQuit() {

@@ -84,5 +84,13 @@ TEST_F(OmbreloTest, QuittingLeavesTheLastChangeOnTheDisk) {
     EXPECT_TRUE(pairs.Find("dia") && pairs.Find("AdsPerMinute"));
 }
 
+TEST_F(OmbreloTest, PausingSavesSinceNoAutosaveFollowsIt) {
+    LoadScene();
+    SavedData::SetInt("dia", 7);
+    World::SetPaused(PauseReason::Minimised, true);
+    SavedData::WaitForWrites();
+    EXPECT_TRUE(SavedData::ReadSavedData(Application::DataPath("saved_data.json"))->ToDictionary().Find("dia"));
+}
+
 }  // namespace
 }  // namespace ombrelo
