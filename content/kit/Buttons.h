@@ -21,6 +21,14 @@ struct RoundButtonDef {
 
 Button& RoundButton(UiNode parent, std::string name, const RoundButtonDef& def);
 
+/// Gives the button a `Handler`, and has its click call that.
+template <class Handler>
+Handler& BindClick(Button& button, void (Handler::*method)()) {
+    auto& handler = button.GetObject().Add<Handler>();
+    button.OnClick.Subscribe(&handler, method);
+    return handler;
+}
+
 /// Squashes its object under a finger and lets it spring back, whatever else handles the press.
 class Squash : public Component, public PressHandler {
 public:

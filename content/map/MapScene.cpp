@@ -5,6 +5,7 @@
 #include "content/map/Panels.h"
 #include "content/scenery/Backdrop.h"
 #include "game/shell/Config.h"
+#include "game/shell/SceneButtons.h"
 #include "sdk/root/Ombrelo.h"
 
 namespace content {
@@ -22,8 +23,11 @@ void Build(Scene& scene) {
     AddHouse(scene, camera);
 
     const Hud hud = AddHud(scene);
-    RoundButton(hud.safeArea, "IntroButton", {anchor::BOTTOM_LEFT, {66, 66}, "ui/hud/icon_house", Hue::Mint});
-    RoundButton(hud.safeArea, "DressUpButton", {anchor::BOTTOM_LEFT, {174, 66}, "ui/hud/icon_shirt", Hue::Plum});
+    BindClick(RoundButton(hud.safeArea, "IntroButton", {anchor::BOTTOM_LEFT, {66, 66}, "ui/hud/icon_house", Hue::Mint}),
+              &IntroLoadBtn::LoadIntroScene);
+    BindClick(
+        RoundButton(hud.safeArea, "DressUpButton", {anchor::BOTTOM_LEFT, {174, 66}, "ui/hud/icon_shirt", Hue::Plum}),
+        &DressupLoadBtn::LoadDressupScene);
     AddHouseControls(hud);
     AddPanels(hud);
     AddEconomy(hud);
@@ -33,7 +37,8 @@ void Build(Scene& scene) {
 }  // namespace
 
 SceneDef MapScene() {
-    return {"3_Map", 3, Build, Sheets::WarmUps({"scenery", "house", "ui", "rewards", "furniture", "cast"})};
+    return {"3_Map", scene_index::MAP, Build,
+            Sheets::WarmUps({"scenery", "house", "ui", "rewards", "furniture", "cast"})};
 }
 
 }  // namespace content

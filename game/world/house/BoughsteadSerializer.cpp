@@ -1,6 +1,7 @@
 #include "game/world/house/BoughsteadSerializer.h"
 
 #include "game/shell/Config.h"
+#include "game/shell/GameManager.h"
 #include "game/world/house/Tree.h"
 #include "platform/base/Application.h"
 #include "platform/base/JsonRecord.h"
@@ -64,6 +65,7 @@ Routine BoughsteadSerializer::InitializeAndSpawnPlatforms(BoughsteadData house) 
     if (!IsRunning()) co_await EndOfFrame();
     m_isRestored = true;
     OnFinalizeTreeDataInit.Raise();
+    GameManager::SetMapLoaded(true);
 }
 
 void BoughsteadSerializer::UpdateMaxIds(const PlatformName& name) {
