@@ -1,0 +1,96 @@
+#include "game/screens/economy/gifts/GiftBox.h"
+
+#include "game/shell/Config.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "sdk/ads/AdServices.h"
+
+namespace game {
+
+using ombrelo::AdServices;
+
+namespace {
+
+// A box that waits for long jumps again and again, and should be heard only nearby.
+constexpr float JUMP_SPATIAL_BLEND = 0.9f;
+constexpr float JUMP_HEARING_DISTANCE = 10;
+
+}  // namespace
+
+void GiftBox::OnCreate() {
+    Reward::OnCreate();
+    m_blend = m_audioSource->spatialBlend;
+
+    const auto look = std::size_t(Random::Int(0, int(hull.sprites.size())));
+    for (const Part* part : {&hull, &top, &ribbon}) {
+        if (look < part->sprites.size()) part->renderer->sprite = part->sprites[look];
+    }
+}
+
+void GiftBox::Initialize(Platform& targetPlatform, const Template& giftBoxTreeObject) {
+    if (giftBoxTreeObject) {
+        m_spawnedObject = giftBoxTreeObject.Instantiate<InteractiveTreeObject>({.parent = treeObjectParent});
+    }
+    Arrive(targetPlatform, fmt::format("{}_{}", Kind(), giftBoxTreeObject.Name()),
+           ombrelo::AdLocation::KEYWORD_TIMED_GIFT);
+    PlayAppearSound();
+}
+
+void GiftBox::Arrive(Platform& platform, const std::string& namePrefix, const ombrelo::AdLocationKeyword& adLocation) {
+    GetObject().SetName(namePrefix + '_' + platform.Name());
+    m_animator->SetBool("Locked", AdLocked);
+    m_targetPlatform = platform;
+    platform.Reserve();
+    m_rewardTypeAsAdLocationKeyword = adLocation;
+    m_rendererProperties = RendererProperties(GetObject().AllInChildren<Renderer>());
+    RenderInRewardsLayer();
+}
+
+void GiftBox::PlayJumpingClip() {
+    MakePositional(*m_audioSource, JUMP_SPATIAL_BLEND, JUMP_HEARING_DISTANCE);
+    m_audioSource->Play(jumpingSound);
+}
+
+void GiftBox::PlayEverywhere(const AudioClip& clip) {
+    m_audioSource->spatialBlend = m_blend;
+    m_audioSource->Play(clip);
+}
+
+void GiftBox::OnFinishedAppearing() {
+    RevertToGiftLayer();
+    ColliderSetActive(true);
+}
+
+void GiftBox::OnPointerDown(const Pointer&) {
+    ColliderSetActive(false);
+    if (!AdLocked || Config::DEBUG || !AdServices::RewardedAdsEnabled()) return OnAdFinished(true);
+    if (!Config::RELEASE_CONFIG || !TryShowAd()) OnAdFinished(false);
+}
+
+bool GiftBox::TryShowAd() {
+    const auto onFinished = [box = Ref(this)](bool completed) {
+        if (box) box->OnAdFinished(completed);
+    };
+    return AdServices::CanShowAd(m_rewardTypeAsAdLocationKeyword, true) &&
+           AdServices::ShowAd(m_rewardTypeAsAdLocationKeyword, onFinished);
+}
+
+void GiftBox::OnAdFinished(bool success) {
+    ColliderSetActive(!success);
+    if (success) m_animator->SetTrigger("Click");
+}
+
+void GiftBox::OnFinishedOpening() {
+    if (m_spawnedObject && m_targetPlatform) {
+        m_spawnedObject->Initialize(nullptr, false);
+        m_spawnedObject->EstablishRelationship(*std::exchange(m_targetPlatform, nullptr));
+    }
+    OnGiftOpened.Raise();
+    GetObject().Destroy();
+}
+
+void GiftBox::OnDestroy() {
+    if (m_targetPlatform) m_targetPlatform->CompleteReservation();
+}
+
+}  // namespace game
