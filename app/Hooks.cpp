@@ -3,6 +3,7 @@
 #include "content/house/House.h"
 #include "content/locks/Locks.h"
 #include "content/map/MapScene.h"
+#include "content/rewards/Rewards.h"
 #include "content/scenery/Backdrop.h"
 #include "platform/scene/Scenes.h"
 #include "sdk/ads/AdsStart.h"
@@ -24,8 +25,8 @@ void RegisterScenes() {
 engine::StartHooks Hooks() {
     engine::StartHooks hooks;
     hooks.beforeFirstScene = {
-        RegisterScenes,    content::RegisterSceneryTemplates, content::RegisterHouseTemplates, content::RegisterLocks,
-        ombrelo::StartAds,
+        RegisterScenes,         content::RegisterSceneryTemplates, content::RegisterHouseTemplates,
+        content::RegisterLocks, content::RegisterRewardTemplates,  ombrelo::StartAds,
     };
     return hooks;
 }

@@ -59,7 +59,7 @@ void BuildAnimal(Object& object, int order) {
 }  // namespace
 
 Object& AddAnimals(Scene& scene) {
-    Object& animals = scene.AddRoot("Animals");
+    Object& animals = scene.Add("Animals");
     for (std::size_t i = 0; i < START_PLACES.size(); ++i) {
         BuildAnimal(animals.AddChild(Config::DEFAULT_CHARS.at(i), {START_PLACES[i], 0}), int(i));
     }

@@ -1,8 +1,10 @@
 #include "content/map/MapScene.h"
 
+#include "content/animals/Animals.h"
 #include "content/house/House.h"
 #include "content/kit/Buttons.h"
 #include "content/map/Panels.h"
+#include "content/rewards/Rewards.h"
 #include "content/scenery/Backdrop.h"
 #include "game/shell/Config.h"
 #include "game/shell/SceneButtons.h"
@@ -21,6 +23,8 @@ void Build(Scene& scene) {
     AddLand(scene, Config::WorldRect().max.x);
     AddGreatTree(scene, Config::WorldRect().max.y);
     AddHouse(scene, camera);
+    Object& animals = AddAnimals(scene);
+    AddRewardsManager(scene);
 
     const Hud hud = AddHud(scene);
     BindClick(RoundButton(hud.safeArea, "IntroButton", {anchor::BOTTOM_LEFT, {66, 66}, "ui/hud/icon_house", Hue::Mint}),
@@ -29,7 +33,7 @@ void Build(Scene& scene) {
         RoundButton(hud.safeArea, "DressUpButton", {anchor::BOTTOM_LEFT, {174, 66}, "ui/hud/icon_shirt", Hue::Plum}),
         &DressupLoadBtn::LoadDressupScene);
     AddHouseControls(hud);
-    AddPanels(hud);
+    AddPanels(hud, animals);
     AddEconomy(hud);
     AddDebugControls(hud);
 }

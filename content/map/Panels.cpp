@@ -14,9 +14,7 @@
 #include "game/screens/panels/items/UIPlatformItem.h"
 #include "game/screens/panels/items/UITreeObject.h"
 #include "game/screens/popups/UIRestart.h"
-#include "game/shell/Config.h"
 #include "game/world/house/Platform.h"
-#include "platform/base/Strings.h"
 
 namespace content {
 
@@ -47,18 +45,20 @@ void AddMainPanel(UiNode safeArea) {
     }
 }
 
-void AddAnimalTile(Object& list, const std::string& animal) {
-    const std::string skin = animal == "Raccoon" ? "racoon" : ToLower(animal);
+void AddAnimalTile(Object& list, Character& character) {
+    const std::string animal = character.GetObject().Name();
+    const std::string skin = CharacterApparel::BaseSkinName(animal);
     auto& item = ItemTile<UIChar>(
         list, Purchases::AnimalButton(animal),
         {.icon = "cast/" + skin + "/icon", .background = "ui/panels/tile_green", .iconLift = ANIMAL_LIFT});
+    item.character = character;
     item.notificationTemplate = NEW_ITEM_BADGE;
     item.GetObject().FindChild("Icon")->Add<UICharIcon>();
 }
 
-void AddAnimalShop(UiNode safeArea) {
+void AddAnimalShop(UiNode safeArea, Object& animals) {
     const SidePanel shop = AddSidePanel<UICharShop>(safeArea, {"CharShop", Side::Right, "ui/hud/icon_paw", Hue::Gold});
-    for (const std::string& animal : Config::DEFAULT_CHARS) AddAnimalTile(shop.list, animal);
+    for (const Object* animal : animals.Children()) AddAnimalTile(shop.list, animal->Require<Character>());
 
     auto& opener = shop.openButton.GetObject().Add<UICharPanelOpenBtn>();
     opener.notificationTemplate = NEW_ITEMS_BADGE;
@@ -69,9 +69,9 @@ void AddAnimalShop(UiNode safeArea) {
 
 }  // namespace
 
-void AddPanels(const Hud& hud) {
+void AddPanels(const Hud& hud, Object& animals) {
     AddMainPanel(hud.safeArea);
-    AddAnimalShop(hud.safeArea);
+    AddAnimalShop(hud.safeArea, animals);
 }
 
 void AddEconomy(const Hud& hud) {

@@ -6,7 +6,7 @@
 namespace content {
 
 /// The furniture on the left and the animal shop on the right. They cover what was added to the safe area before.
-void AddPanels(const Hud& hud);
+void AddPanels(const Hud& hud, Object& animals);
 
 /// The wallet and its two bars, with the popups that spend and give diamonds.
 void AddEconomy(const Hud& hud);

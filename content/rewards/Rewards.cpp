@@ -98,7 +98,8 @@ struct BoxLook {
     std::string_view openingSound = "GiftOpen";
 };
 
-GiftBox::Part AddBoxPart(Object& parent, std::string name, const std::vector<std::string>& ids, float height, int order) {
+GiftBox::Part AddBoxPart(Object& parent, std::string name, const std::vector<std::string>& ids, float height,
+                         int order) {
     GiftBox::Part part{AddPart(parent, std::move(name), {}, {{0, height, 0}, layers::GIFTS, order}), {}};
     for (const std::string& id : ids) part.sprites.emplace_back("rewards/gifts/" + id);
     return part;
@@ -197,7 +198,8 @@ void RegisterRewardTemplates() {
     });
     Template::Register(GIFT_BOX, [](Object& object) {
         BuildBox<GiftBox>(
-            object, {{"hull_0", "hull_1", "hull_2"}, {"top_0", "top_1", "top_2"}, {"ribbon_0", "ribbon_1", "ribbon_2"}});
+            object,
+            {{"hull_0", "hull_1", "hull_2"}, {"top_0", "top_1", "top_2"}, {"ribbon_0", "ribbon_1", "ribbon_2"}});
     });
     Template::Register(CHEST, [](Object& object) {
         BuildBox<Chest>(object, {{"chest_hull"}, {"chest_top"}, {"chest_lock"}, 0.62f, 0.58f, STAR_GLOW, "ChestOpen"});
@@ -210,7 +212,7 @@ void RegisterRewardTemplates() {
 }
 
 void AddRewardsManager(Scene& scene) {
-    auto& manager = scene.AddRoot("RewardsManager").Add<RewardsManager>();
+    auto& manager = scene.Add("RewardsManager").Add<RewardsManager>();
     manager.giftBoxTemplate = GIFT_BOX;
     manager.chestTemplate = CHEST;
     manager.diamondBoxTemplate = DIAMOND_BOX;

@@ -136,7 +136,7 @@ private:
     float m_snapTimer = 0;  // the share of it that is done
 
     Pointer m_evData;
-    Vec2 m_offset;                                       // from its feet to where the finger grips it
+    Vec2 m_offset;                                        // from its feet to where the finger grips it
     std::array<Vec2, 4> m_dragDirectionSamplingVector{};  // pixels, the oldest first
     RoutineHandle m_pulse;
 };

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "game/screens/animals/Character.h"
 #include "game/screens/panels/items/UIItem.h"
 #include "game/screens/popups/UIPopup.h"
 #include "game/shell/Config.h"
@@ -48,6 +49,9 @@ void CameraController::SubscribeToEvents() {
     Item::OnItemTouched.Subscribe(this, lock);
     Item::OnItemReleased.Subscribe(this, release);
     Item::OnItemAtEdge.Subscribe(this, &CameraController::PanAtEdge);
+    Character::OnCharacterPickedUp.Subscribe(this, lock);
+    Character::OnCharacterReleased.Subscribe(this, release);
+    Character::OnCharacterAtEdge.Subscribe(this, &CameraController::PanAtEdge);
     UIItem::OnUIItemTouched.Subscribe(this, lock);
     UIItem::OnUIItemReleased.Subscribe(this, release);
     UIPopup::OnPopupShow.Subscribe(this, lock);

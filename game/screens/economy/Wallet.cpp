@@ -3,6 +3,7 @@
 #include "game/screens/economy/Purchases.h"
 #include "game/screens/economy/UIDiamondsBar.h"
 #include "game/screens/economy/UILevelXPBar.h"
+#include "game/screens/economy/gifts/Pickups.h"
 #include "game/shell/Config.h"
 #include "sdk/core/reporting/GoogleAnalytics.h"
 #include "sdk/core/storage/SavedData.h"
@@ -38,6 +39,7 @@ void Wallet::OnCreate() {
     Singleton::OnCreate();
     if (!IsTheInstance()) return;
 
+    XPStar::Collected.Subscribe(this, [this] { AddExperience(false); });
     Load();
     GiveStarterAward();
 

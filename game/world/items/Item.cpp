@@ -14,14 +14,10 @@ namespace game {
 
 using enum ItemState;
 
-namespace {
-
-Vec3 HousePointUnder(Vec2 screenPosition) {
+Vec3 Item::HousePointUnder(Vec2 screenPosition) {
     const Camera* camera = Camera::Main();
     return camera ? Vec3(Vec2(camera->ScreenToRay(screenPosition).AtZ(0)), 0) : Vec3();
 }
-
-}  // namespace
 
 Vec2 Item::EdgeOvershoot(Vec2 screenPosition) {
     const Vec2 viewport = screenPosition / Screen::Size();

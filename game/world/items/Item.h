@@ -41,6 +41,9 @@ public:
     /// The item that is being pressed or carried, or null.
     static Item* InHand() { return s_inHand; }
 
+    /// The point in the plane of the house that lies under a point of the screen.
+    static Vec3 HousePointUnder(Vec2 screenPosition);
+
     /// How deep a point of the screen lies in the edge zones; zero outside them.
     static Vec2 EdgeOvershoot(Vec2 screenPosition);
 

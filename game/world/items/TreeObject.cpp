@@ -1,16 +1,11 @@
 #include "game/world/items/TreeObject.h"
 
 #include "game/world/house/Tree.h"
+#include "game/world/rewards/Reward.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 
 namespace game {
-
-namespace {
-
-constexpr float REWARD_HEIGHT = 0.5f;
-
-}  // namespace
 
 Template TreeObject::FindTemplate(std::string_view name) {
     const Template inPanel = std::string(PANEL_FOLDER).append(name);
@@ -40,8 +35,7 @@ void TreeObject::GiveReward() {
         if (!reward) return Log::Warning("The reward template {} is missing at {}", reward.Name(), reward.Path());
     }
     const Template& chosen = Random::Value() <= diamondSpawnProbability ? diamondTemplate : xpStarTemplate;
-    Object& reward = chosen.Instantiate();
-    reward.SetPosition({Position().x, Position().y + REWARD_HEIGHT, reward.Position().z});
+    Reward::SpawnAbove(chosen, Position()).Initialize(false);
 }
 
 void TreeObject::Reset() {

@@ -1,4 +1,5 @@
-/// The base of all that appears in the house to be tapped. A pickup pops up, falls, and then flies to its bar or expires.
+/// The base of all that appears in the house to be tapped. A pickup pops up, falls, and then flies to its bar or
+/// expires.
 #pragma once
 
 #include "game/shell/Sound.h"

@@ -82,7 +82,7 @@ void RewardsManager::TrySpawnGift() {
     const bool couldBeOpened = Config::DEBUG || !AdServices::RewardedAdsEnabled() ||
                                AdServices::CanShowAd(ombrelo::AdLocation::KEYWORD_TIMED_GIFT, true);
     Platform* plank = FreePlank();
-    plank && couldBeOpened ? SpawnGift(*plank) : WaitFor(waitDefaultTime / 2);
+    plank&& couldBeOpened ? SpawnGift(*plank) : WaitFor(waitDefaultTime / 2);
 }
 
 void RewardsManager::SpawnGift(Platform& platform) {

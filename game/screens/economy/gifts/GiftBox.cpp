@@ -1,9 +1,9 @@
 #include "game/screens/economy/gifts/GiftBox.h"
 
 #include "game/shell/Config.h"
+#include "game/world/locks/RewardedAd.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "sdk/ads/AdServices.h"
 
 namespace game {
 
@@ -64,15 +64,9 @@ void GiftBox::OnFinishedAppearing() {
 void GiftBox::OnPointerDown(const Pointer&) {
     ColliderSetActive(false);
     if (!AdLocked || Config::DEBUG || !AdServices::RewardedAdsEnabled()) return OnAdFinished(true);
-    if (!Config::RELEASE_CONFIG || !TryShowAd()) OnAdFinished(false);
-}
-
-bool GiftBox::TryShowAd() {
-    const auto onFinished = [box = Ref(this)](bool completed) {
-        if (box) box->OnAdFinished(completed);
-    };
-    return AdServices::CanShowAd(m_rewardTypeAsAdLocationKeyword, true) &&
-           AdServices::ShowAd(m_rewardTypeAsAdLocationKeyword, onFinished);
+    const bool adStarted =
+        Config::RELEASE_CONFIG && ShowRewardedAd(m_rewardTypeAsAdLocationKeyword, *this, &GiftBox::OnAdFinished);
+    if (!adStarted) OnAdFinished(false);
 }
 
 void GiftBox::OnAdFinished(bool success) {

@@ -62,7 +62,6 @@ private:
     void OnLateFrame() override {}
     void OnDestroy() override;
 
-    bool TryShowAd();
     void PlayEverywhere(const AudioClip& clip);
 
     ombrelo::AdLocationKeyword m_rewardTypeAsAdLocationKeyword;

@@ -15,6 +15,7 @@ UIChar::UIChar() : UIPanelItem(PanelInteraction) {
 void UIChar::OnStart() {
     diamondsToUnlock = Config::PriceOf(Split(Name(), '_').back()).value_or(diamondsToUnlock);
     UIPanelItem::OnStart();
+    if (character && m_itemState != UIItemState::Locked) character->Initialize();
 
     auto* lock = dynamic_cast<LockDiamond*>(m_currentLock.Get());
     const auto* icon = GetObject().InChildren<UICharIcon>();
@@ -41,11 +42,13 @@ void UIChar::OnPointerUp(const Pointer& pointer) {
 }
 
 void UIChar::SpawnChar() {
+    if (!character || character->IsInitialized()) return;
+    character->Initialize();
     FocusCamOnChar();
 }
 
 void UIChar::FocusCamOnChar() {
-    if (character) CameraController::Instance->ShowCharacter(*character);
+    if (character) CameraController::Instance->ShowCharacter(character->GetObject());
     PanelInteraction.Raise();
 }
 

@@ -1,6 +1,7 @@
 /// The button of an animal in the shop. Unlocked, the animal lives in the house, and a tap sends the camera to it.
 #pragma once
 
+#include "game/screens/animals/Character.h"
 #include "game/screens/panels/items/UIPanelItem.h"
 
 namespace game {
@@ -11,7 +12,7 @@ public:
     static inline Event<> OnDiamondUnlocked;
     static inline Event<> PanelInteraction;
 
-    Ref<Object> character;
+    Ref<Character> character;
 
     /// Its swipe takes nothing out: it only keeps a touch that moves left from being a tap.
     UIChar();
