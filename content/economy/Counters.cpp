@@ -17,7 +17,7 @@ constexpr float FRAME_HEIGHT = 50;
 constexpr float HEAD_X = 46;  // from the bar's left edge
 
 constexpr Vec2 FILL_SIZE{178, 30};
-constexpr float EMPTY_FILL = 0.14f;  // what the star hides of it
+constexpr float EMPTY_FILL = 0.06f;  // what the star hides of it
 constexpr int COLLECT_SOUNDS = 3;
 
 struct CounterDef {

@@ -28,7 +28,7 @@ void RegisterLock(std::string path, void (*addSign)(RectTransform& body)) {
         AddPicture(padlock, "Case", {}, "ui/badges/lock_body");
         MarkAsLockParts(root);
 
-        AddSparkles(root.Add<Animator>("ui/lock"), root);
+        AddSparkles(root.Add<Animator>("ui/lock"), AddRect(root, "Burst", {.position = {-36, 34}}));
         root.Add<Kind>();
     });
 }
