@@ -3,6 +3,7 @@
 #include "content/house/Furniture.h"
 #include "content/house/House.h"
 #include "content/kit/Props.h"
+#include "game/screens/economy/BarSpritePicker.h"
 #include "game/shell/Config.h"
 #include "game/world/house/Platform.h"
 #include "game/world/items/Leaf.h"
@@ -85,7 +86,8 @@ Platform& AddPlatform(Object& object, const Rect& area) {
 void BuildPlank(Object& object) {
     // Before the plank: while it is carried, all of it is drawn in the order of its making.
     for (const float x : {-1.5f, -0.85f, 0.8f, 1.5f}) AddLeaf(object, {x, -0.24f}, 1);
-    object.Add<SpriteRenderer>("house/parts/plank", layers::PLANKS);
+    object.Add<SpriteRenderer>(SpriteId(), layers::PLANKS);
+    object.Add<BarSpritePicker>().barSprites = {"house/parts/plank"};
 
     const Rect board{{-PLANK_SIZE.x / 2, -PLANK_SIZE.y}, {PLANK_SIZE.x / 2, 0}};
     BoxCollider& floor = AddBox(object, board, pick_priority::PLATFORM);

@@ -35,5 +35,12 @@ TEST_F(CheatTest, OnlyTheWholePatternInTimeToggles) {
     Play(R"(expect text Cheat "Cheat disabled..."; tap DiamondsBar; expect text DiamondsBar 9)");
 }
 
+TEST_F(CheatTest, TheDebugButtonLeavesOnlyTheRootPlank) {
+    Config::RELEASE_CONFIG = false;
+    Config::DEBUG = true;
+    Start();
+    Play("expect shown H_1; tap RestartButton; wait 0.1; expect gone H_1; expect gone V_1; expect shown H_0");
+}
+
 }  // namespace
 }  // namespace game

@@ -72,6 +72,17 @@ TEST_F(ShopTest, TheBalanceIsCheckedAgainAtTheConfirmation) {
     EXPECT_FALSE(Purchases::IsBought("Char_Bunny"));
 }
 
+TEST_F(ShopTest, OnlyAPlainTapSendsTheCameraToAnAnimal) {
+    OpenWith(0);
+    for (const std::string move : {"move by:-4,1", "move by:0,-30; move by:0,30"}) {
+        Play("press Char_Mossling; " + move + "; release");
+        EXPECT_EQ(CameraController::Instance->Mode(), CameraMode::Free) << move;
+        Play("wait 1");
+    }
+    Play("tap Char_Mossling");
+    EXPECT_EQ(CameraController::Instance->Mode(), CameraMode::Following);
+}
+
 TEST_F(ShopTest, BadgesFollowWhatCanBeAfforded) {
     OpenWith(4);
     EXPECT_FALSE(OpenButtonHasBadge());
@@ -91,7 +102,7 @@ TEST_F(ShopTest, AnAnimalBoughtWhileTheShopWasHiddenIsUnlockedSilently) {
     hud.SetActive(false);
     Purchases::Save("Char_Bunny");
     hud.SetActive(true);
-    Play("wait 2");
+    Play("wait 2; expect shown Animals/Bunny");
 
     EXPECT_EQ(Button("Bunny").State(), Enabled);
     EXPECT_EQ(Button("Raccoon").State(), Locked);
