@@ -1,5 +1,6 @@
 #include "app/Hooks.h"
 
+#include "content/dressup/DressUpScene.h"
 #include "content/house/House.h"
 #include "content/locks/Locks.h"
 #include "content/map/MapScene.h"
@@ -15,6 +16,7 @@ namespace {
 void RegisterScenes() {
     for (const auto scene : {
              content::MapScene,
+             content::DressUpScene,
          }) {
         engine::Scenes::Register(scene());
     }
@@ -26,7 +28,8 @@ engine::StartHooks Hooks() {
     engine::StartHooks hooks;
     hooks.beforeFirstScene = {
         RegisterScenes,         content::RegisterSceneryTemplates, content::RegisterHouseTemplates,
-        content::RegisterLocks, content::RegisterRewardTemplates,  ombrelo::StartAds,
+        content::RegisterLocks, content::RegisterDressUpTemplates, content::RegisterRewardTemplates,
+        ombrelo::StartAds,
     };
     return hooks;
 }

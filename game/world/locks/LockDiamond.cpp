@@ -16,7 +16,7 @@ void LockDiamond::TryUnlock() {
     if (!m_popupEnabled) return Wallet::Instance().Diamonds() >= Price() ? Unlock(false) : UnableToUnlock();
 
     LockBase::TryUnlock();
-    SpendChannel::house.Ask(*this, Price(), m_itemIcon, [this](SpendAnswer answer) { OnAnswer(answer); });
+    m_channel.Ask(*this, Price(), m_itemIcon, [this](SpendAnswer answer) { OnAnswer(answer); });
 }
 
 void LockDiamond::OnAnswer(SpendAnswer answer) {
@@ -28,14 +28,14 @@ void LockDiamond::OnAnswer(SpendAnswer answer) {
 }
 
 void LockDiamond::Unlock(bool silent) {
-    if (Config::RELEASE_CONFIG) ombrelo::GoogleAnalytics::TrackEvent("DiamondLock", Name());
+    if (Config::RELEASE_CONFIG) ombrelo::GoogleAnalytics::TrackEvent(m_analyticsCategory, Name());
     Wallet::Instance().SpendDiamonds(Price());
     LockBase::Unlock(silent);
 }
 
 void LockDiamond::UnableToUnlock() {
     LockBase::UnableToUnlock();
-    OnNotEnoughDiamonds.Raise();
+    m_channel.OnNotEnoughDiamonds.Raise();
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ public:
     /// Without the popup, a tap buys at once.
     bool m_popupEnabled = true;
 
+    LockDiamond() : LockDiamond(SpendChannel::house, "DiamondLock") {}
+
     int Price() const { return m_diamondsToUnlock; }
 
     /// Sets the picture that the popup shows.
@@ -26,9 +28,15 @@ public:
     void Unlock(bool silent) override;
     void UnableToUnlock() override;
 
+protected:
+    LockDiamond(SpendChannel& channel, const char* analyticsCategory)
+        : m_channel(channel), m_analyticsCategory(analyticsCategory) {}
+
 private:
     void OnAnswer(SpendAnswer answer);
 
+    SpendChannel& m_channel;
+    const char* m_analyticsCategory;
     int m_diamondsToUnlock = 0;
     SpriteId m_itemIcon;
 };

@@ -8,16 +8,19 @@ std::string CharacterApparel::BaseSkinName(std::string_view animal) {
     return animal == "Raccoon" ? "racoon" : ToLower(animal);
 }
 
+std::vector<const Skin*> CharacterApparel::ArticlesOf(const SkeletonData& data, CategoryIds category) {
+    std::vector<const Skin*> skins;
+    for (const Skin& skin : data.Skins()) {
+        if (Split(skin.name, '_').front() == CategoryOf(category).skinGroup) skins.push_back(&skin);
+    }
+    return skins;
+}
+
 void CharacterApparel::Initialize(SkeletonAnimation& skeleton, std::string name) {
     m_skeletonAnimation = skeleton;
     m_name = std::move(name);
-    for (const ApparelCategory& category : APPAREL_CATEGORIES) {
-        std::vector<const Skin*>& skins = m_groups[std::size_t(category.id)].skins;
-        skins.clear();
-        for (const Skin& skin : skeleton.Data().Skins()) {
-            if (Split(skin.name, '_').front() == category.skinGroup) skins.push_back(&skin);
-        }
-    }
+    for (const ApparelCategory& category : APPAREL_CATEGORIES)
+        m_groups[std::size_t(category.id)].skins = ArticlesOf(skeleton.Data(), category.id);
     LoadApparelData();
     Apply();
 }

@@ -11,6 +11,9 @@ class CharacterApparel {
 public:
     static std::string BaseSkinName(std::string_view animal);
 
+    /// The skins of a category, by article id.
+    static std::vector<const Skin*> ArticlesOf(const SkeletonData& data, CategoryIds category);
+
     /// Reads the animal's saved outfit and puts it on. With none saved it keeps what it wore.
     void Initialize(SkeletonAnimation& skeleton, std::string name);
 
