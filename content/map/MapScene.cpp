@@ -6,6 +6,7 @@
 #include "content/map/Panels.h"
 #include "content/rewards/Rewards.h"
 #include "content/scenery/Backdrop.h"
+#include "game/screens/panels/layout/BotLeftButtonGroup.h"
 #include "game/shell/Config.h"
 #include "game/shell/SceneButtons.h"
 #include "sdk/root/Ombrelo.h"
@@ -13,6 +14,16 @@
 namespace content {
 
 namespace {
+
+void AddSceneButtons(const Hud& hud) {
+    RectTransform& row =
+        AddRow(hud.safeArea, "SceneButtons", {anchor::BOTTOM_LEFT, {120, 66}, {218, 110}}, {.spacing = -2});
+    row.GetObject().Add<BotLeftButtonGroup>();
+    BindClick(RoundButton(row, "IntroButton", {.icon = "ui/hud/icon_house", .hue = Hue::Mint}),
+              &IntroLoadBtn::LoadIntroScene);
+    BindClick(RoundButton(row, "DressUpButton", {.icon = "ui/hud/icon_shirt", .hue = Hue::Plum}),
+              &DressupLoadBtn::LoadDressupScene);
+}
 
 /// Components wake in this order: the house before the animals and the panels that use it.
 void Build(Scene& scene) {
@@ -27,11 +38,7 @@ void Build(Scene& scene) {
     AddRewardsManager(scene);
 
     const Hud hud = AddHud(scene);
-    BindClick(RoundButton(hud.safeArea, "IntroButton", {anchor::BOTTOM_LEFT, {66, 66}, "ui/hud/icon_house", Hue::Mint}),
-              &IntroLoadBtn::LoadIntroScene);
-    BindClick(
-        RoundButton(hud.safeArea, "DressUpButton", {anchor::BOTTOM_LEFT, {174, 66}, "ui/hud/icon_shirt", Hue::Plum}),
-        &DressupLoadBtn::LoadDressupScene);
+    AddSceneButtons(hud);
     AddHouseControls(hud);
     AddPanels(hud, animals);
     AddEconomy(hud);

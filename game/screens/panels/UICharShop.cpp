@@ -1,6 +1,7 @@
 #include "game/screens/panels/UICharShop.h"
 
 #include "game/screens/panels/items/UIChar.h"
+#include "game/world/items/Item.h"
 
 namespace game {
 
@@ -8,6 +9,13 @@ void UICharShop::OnStart() {
     Initialize();
     UIChar::PanelInteraction.Subscribe(this, &UICharShop::PanelInteraction);
     UIItem::OnItemUnlocked.Subscribe(this, &UICharShop::UIChar_OnItemUnlocked);
+}
+
+void UICharShop::OnFrame() {
+    // What is picked up in the house brings out the bin, whose corner the shop covers.
+    const Item* item = Item::InHand();
+    if (IsOpen() && item && item->State() == ItemState::STATE_TOUCHED) Hide();
+    UIPanel::OnFrame();
 }
 
 void UICharShop::UIChar_OnItemUnlocked(UIItem&) {

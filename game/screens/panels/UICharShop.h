@@ -15,6 +15,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
 
     float SlideSeconds(Vec2) const override { return closeOpenAnimationDuration; }
     void UIChar_OnItemUnlocked(UIItem& item);

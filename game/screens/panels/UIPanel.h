@@ -28,6 +28,8 @@ protected:
 
     UIPanel() { m_soundDelay = ANIM_DURATION; }
 
+    void OnFrame() override;
+
     void Initialize();
     bool IsAtShowPosition() const;
 
@@ -38,8 +40,6 @@ protected:
     Ref<UIItemList> m_uiItemList;
 
 private:
-    void OnFrame() override;
-
     float m_idleTimer = 0;
 };
 

@@ -83,6 +83,11 @@ TEST_F(ShopTest, OnlyAPlainTapSendsTheCameraToAnAnimal) {
     EXPECT_EQ(CameraController::Instance->Mode(), CameraMode::Following);
 }
 
+TEST_F(ShopTest, MakesWayForTheBin) {
+    OpenWith(0);
+    Play("press world:3,-0.2; wait 1.5; move TrashBin; release; wait 0.1; expect gone H_1");
+}
+
 TEST_F(ShopTest, BadgesFollowWhatCanBeAfforded) {
     OpenWith(4);
     EXPECT_FALSE(OpenButtonHasBadge());
