@@ -32,11 +32,13 @@ double HeadlessHost::Frame() {
     return Duration(Clock::now() - start).count();
 }
 
-void HeadlessHost::Draw() {
+double HeadlessHost::Draw() {
+    const auto start = Clock::now();
     if (!m_window) m_window.emplace(WindowKind::Offscreen);
     World::Run(Phase::Layout);
     m_window->Device().Draw(PaintScenes());
     m_window->Device().Finish();
+    return Duration(Clock::now() - start).count();
 }
 
 Bitmap HeadlessHost::Screenshot() {

@@ -20,8 +20,9 @@ public:
     /// is under way, it first waits for that for as long as a frame lasts.
     double Frame();
 
-    /// Draws things as they stand. The first call makes the graphics device, and throws `StartError` without GL.
-    void Draw();
+    /// Draws things as they stand, and gives the real seconds that took. The first call makes the graphics device, and
+    /// throws `StartError` without GL.
+    double Draw();
 
     Bitmap Screenshot();
 

@@ -66,7 +66,7 @@ void MeasureDrawing(HeadlessHost& host, Costs& costs) {
     std::vector<double> drawn;
     for (int i = 0; i < DRAWN_FRAMES; ++i) {
         const double frame = host.Frame();
-        drawn.push_back(frame + Seconds([&host] { host.Draw(); }));
+        drawn.push_back(frame + host.Draw());
     }
     costs.drawnP50 = PercentileMs(drawn, 0.5);
     costs.drawnP99 = PercentileMs(drawn, 0.99);

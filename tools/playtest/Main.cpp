@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     app::GameOptions options;
     std::uint64_t seed = 1;
     std::string scene;
+    bool draws = false;
 
     app::Program program{"boughstead-playtest", "[LINK] SCRIPT",
                          "Plays the game without a window, from a script file or, for -, from standard input.",
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
                                [&](const auto& value) { seed = NumberOption<std::uint64_t>(value); }});
     program.options.push_back(
         {"--scene", "NAME", "go straight to this scene", [&](const auto& value) { scene = value; }});
+    program.options.push_back(
+        {"--draw", "", "draw every frame, so that stats counts the drawing too", [&](const auto&) { draws = true; }});
     program.options.push_back({"--notch", "PIXELS", "give the screen a camera cut-out this deep",
                                [](const auto& value) { engine::Screen::SetNotch(NumberOption<unsigned>(value)); }});
 
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
         const app::Game game(options);
         engine::HeadlessHost host(seed);
         tools::Player player(host);
+        player.drawsFrames = draws;
         game.Start(host);
         if (!scene.empty()) {
             if (!engine::Scenes::Definition(scene)) throw app::UsageError("there is no scene " + scene);

@@ -33,7 +33,10 @@ Player::Player(HeadlessHost& host) : m_host(host), m_pointer(Screen::Area().Cent
 }
 
 void Player::Frames(int count) {
-    for (int i = 0; i < count && !Host::ShouldClose(); ++i) m_frameCosts.push_back(m_host.Frame());
+    for (int i = 0; i < count && !Host::ShouldClose(); ++i) {
+        m_frameCosts.push_back(m_host.Frame());
+        if (drawsFrames) m_frameCosts.back() += m_host.Draw();
+    }
 }
 
 void Player::Wait(float seconds) {

@@ -12,6 +12,9 @@ namespace tools {
 /// Points are the engine's: pixels from the bottom left. Each action runs the frames that it takes.
 class Player : public engine::Tracked {
 public:
+    /// Whether every frame is drawn, and its drawing counted in its cost.
+    bool drawsFrames = false;
+
     explicit Player(engine::HeadlessHost& host);
 
     engine::HeadlessHost& Host() const { return m_host; }
