@@ -2,10 +2,10 @@
 
 #include "app/Hooks.h"
 #include "app/Settings.h"
-#include "content/map/MapScene.h"
 #include "platform/base/Log.h"
 #include "platform/base/Screen.h"
 #include "platform/host/AssetFolder.h"
+#include "sdk/core/logo/LogoScene.h"
 
 namespace app {
 
@@ -20,7 +20,7 @@ Game::Game(const GameOptions& options) {
 }
 
 void Game::Start(Host& host) const {
-    host.Start(Hooks(), content::MapScene().buildIndex);
+    host.Start(Hooks(), ombrelo::LOGO_BUILD_INDEX);
 }
 
 }  // namespace app

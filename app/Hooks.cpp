@@ -2,19 +2,27 @@
 
 #include "content/dressup/DressUpScene.h"
 #include "content/house/House.h"
+#include "content/intro/IntroScene.h"
+#include "content/intro/TutorialPieces.h"
 #include "content/locks/Locks.h"
 #include "content/map/MapScene.h"
 #include "content/rewards/Rewards.h"
 #include "content/scenery/Backdrop.h"
+#include "game/shell/TargetFPS.h"
 #include "platform/scene/Scenes.h"
 #include "sdk/ads/AdsStart.h"
+#include "sdk/core/logo/LogoScene.h"
+#include "sdk/root/Ombrelo.h"
 
 namespace app {
 
 namespace {
 
 void RegisterScenes() {
+    engine::Scenes::Register(ombrelo::LogoScene(ombrelo::Ombrelo::AddTo));
     for (const auto scene : {
+             content::IntroScene,
+             content::LoadingScene,
              content::MapScene,
              content::DressUpScene,
          }) {
@@ -27,10 +35,16 @@ void RegisterScenes() {
 engine::StartHooks Hooks() {
     engine::StartHooks hooks;
     hooks.beforeFirstScene = {
-        RegisterScenes,         content::RegisterSceneryTemplates, content::RegisterHouseTemplates,
-        content::RegisterLocks, content::RegisterDressUpTemplates, content::RegisterRewardTemplates,
+        RegisterScenes,
+        content::RegisterSceneryTemplates,
+        content::RegisterHouseTemplates,
+        content::RegisterLocks,
+        content::RegisterDressUpTemplates,
+        content::RegisterRewardTemplates,
+        content::RegisterTutorialTemplates,
         ombrelo::StartAds,
     };
+    hooks.afterFirstScene = {game::TargetFPS::InitializeFPS};
     return hooks;
 }
 

@@ -9,7 +9,6 @@
 #include "game/screens/panels/layout/BotLeftButtonGroup.h"
 #include "game/shell/Config.h"
 #include "game/shell/SceneButtons.h"
-#include "sdk/root/Ombrelo.h"
 
 namespace content {
 
@@ -27,7 +26,6 @@ void AddSceneButtons(const Hud& hud) {
 
 /// Components wake in this order: the house before the animals and the panels that use it.
 void Build(Scene& scene) {
-    ombrelo::Ombrelo::AddTo(scene);
     Camera& camera = AddCamera(scene);
     AddMusic(scene);
     AddSky(scene, camera);
