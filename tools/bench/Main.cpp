@@ -25,8 +25,9 @@ struct ScratchFolder {
 
 tools::Costs MeasureAndPrint(engine::HeadlessHost& host, int plankCount) {
     const tools::Costs c = tools::Measure(host, plankCount);
-    fmt::print("{:9} {:9} {:10.3f} {:7.3f} {:9.3f} {:10.2f} {:7.2f} {:8.1f} {:7} {:7.2f}\n", c.planks, c.platforms,
-               c.frameP50, c.frameP99, c.frameProcessorP99, c.drawnP50, c.drawnP99, c.restore, c.restoreFrames, c.save);
+    fmt::print("{:9} {:9} {:10.3f} {:7.3f} {:9.3f} {:10.2f} {:7.2f} {:9.2f} {:8.1f} {:7} {:7.2f}\n", c.planks,
+               c.platforms, c.frameP50, c.frameP99, c.frameProcessorP99, c.drawnP50, c.drawnP99, c.drawnProcessorP50,
+               c.restore, c.restoreFrames, c.save);
     std::fflush(stdout);
     return c;
 }
@@ -42,8 +43,9 @@ int Run() {
     engine::HeadlessHost host;
     game.Start(host);
 
-    fmt::print("Milliseconds at 1280x720; \"own\" leaves out the time that other programs had the processor.\n");
-    fmt::print("furnished platforms  frame p50     p99  own p99   drawn p50     p99  restore  frames    save\n");
+    fmt::print("Milliseconds at 1280x720; \"own\" is processor time, all threads together, for a busy machine.\n");
+    fmt::print(
+        "furnished platforms  frame p50     p99  own p99   drawn p50     p99   own p50  restore  frames    save\n");
     const tools::Costs small = MeasureAndPrint(host, 10);
     const tools::Costs medium = MeasureAndPrint(host, 100);
     const tools::Costs large = MeasureAndPrint(host, 1000);

@@ -30,9 +30,9 @@ double Seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double ProcessorSeconds() {
+double ProcessorSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
@@ -52,9 +52,9 @@ void MeasureFrames(HeadlessHost& host, Costs& costs) {
     std::vector<double> real;
     std::vector<double> processor;
     for (int i = 0; i < PLAIN_FRAMES; ++i) {
-        const double before = ProcessorSeconds();
+        const double before = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
         real.push_back(host.Frame());
-        processor.push_back(ProcessorSeconds() - before);
+        processor.push_back(ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - before);
     }
     costs.frameP50 = PercentileMs(real, 0.5);
     costs.frameP99 = PercentileMs(real, 0.99);
@@ -64,12 +64,16 @@ void MeasureFrames(HeadlessHost& host, Costs& costs) {
 void MeasureDrawing(HeadlessHost& host, Costs& costs) {
     for (int i = 0; i < WARMING_DRAWS; ++i) host.Draw();
     std::vector<double> drawn;
+    std::vector<double> processor;
     for (int i = 0; i < DRAWN_FRAMES; ++i) {
+        const double before = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const double frame = host.Frame();
         drawn.push_back(frame + host.Draw());
+        processor.push_back(ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - before);
     }
     costs.drawnP50 = PercentileMs(drawn, 0.5);
     costs.drawnP99 = PercentileMs(drawn, 0.99);
+    costs.drawnProcessorP50 = PercentileMs(processor, 0.5);
 }
 
 void MeasureSave(Costs& costs) {

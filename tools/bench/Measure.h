@@ -17,6 +17,7 @@ struct Costs {
 
     double drawnP50 = 0;
     double drawnP99 = 0;
+    double drawnProcessorP50 = 0;  // summed over the threads among which a machine with no GPU shares the drawing
 
     /// All the frames from the map's waking until the house stands.
     double restore = 0;
