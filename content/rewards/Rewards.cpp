@@ -55,8 +55,8 @@ constexpr float PICKUP_FOOT_RADIUS = 0.15f;
 template <class Pickup>
 void BuildPickup(Object& object, SpriteId sprite, Color glow, std::string_view appearSound) {
     Object& look = object.AddChild("Look");
-    SpriteRenderer& halo = AddPart(look, "Halo", "rewards/pickups/halo", {{}, layers::REWARDS, -1, 0.7f});
-    halo.color = glow;
+    SpriteRenderer& halo = AddPart(look, "Halo", "rewards/pickups/halo", {{}, layers::REWARDS, -1, 0.55f});
+    halo.color = WithAlpha(glow, 0.6f);
     AddPart(look, "Picture", std::move(sprite), {{}, layers::REWARDS, 10, PICKUP_SCALE});
     AddTwinkles(look, Rect::Around({}, Vec2(2 * PICKUP_RADIUS)), 4, layers::REWARDS, 11);
 

@@ -60,9 +60,9 @@ int Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const app::Program program{
-        "boughstead-bench", "",
-        "Measures houses of 10, 100 and 1000 furnished planks. Fails if one is over its budget."};
+    const app::Program program{"boughstead-bench", "",
+                               "Measures houses of 10, 100 and 1000 furnished planks, with all nine animals. Fails if "
+                               "one is over its budget."};
     return app::RunProgram(program, argc, argv, [](const std::vector<std::string>& arguments) {
         if (!arguments.empty()) throw app::UsageError("it takes no arguments; see --help");
         return Run();

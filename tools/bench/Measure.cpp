@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "content/map/MapScene.h"
+#include "game/screens/animals/Character.h"
 #include "game/world/house/BoughsteadSerializer.h"
 #include "game/world/house/Tree.h"
 #include "platform/base/JsonRecord.h"
@@ -47,7 +48,20 @@ void MeasureRestore(HeadlessHost& host, const BoughsteadData& house, Costs& cost
     costs.planks = Tree::instance->GetGraph().GetObjectCount();
 }
 
+/// Animals wander, so each measurement begins with all nine gathered where the camera looks.
+void GatherAnimals() {
+    const Refs<Character> animals = Object::Find("Animals")->AllInChildren<Character>(true);
+    for (std::size_t i = 0; i < animals.size(); ++i) {
+        const auto finger = std::make_shared<PointerState>();
+        animals[i]->Initialize();
+        animals[i]->OnPointerDown(finger);
+        animals[i]->OnPointerUp(finger);
+        animals[i]->GetObject().SetPosition({float(i) - float(animals.size() / 2), 1, 0});
+    }
+}
+
 void MeasureFrames(HeadlessHost& host, Costs& costs) {
+    GatherAnimals();
     for (int i = 0; i < SETTLING_FRAMES; ++i) host.Frame();
     std::vector<double> real;
     std::vector<double> processor;
@@ -62,6 +76,7 @@ void MeasureFrames(HeadlessHost& host, Costs& costs) {
 }
 
 void MeasureDrawing(HeadlessHost& host, Costs& costs) {
+    GatherAnimals();
     for (int i = 0; i < WARMING_DRAWS; ++i) host.Draw();
     std::vector<double> drawn;
     std::vector<double> processor;

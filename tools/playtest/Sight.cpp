@@ -51,9 +51,13 @@ Vec2 ScreenPointOf(const Object& object) {
     if (const auto* rect = object.Get<RectTransform>()) return rect->ScreenRect().Center();
 
     Vec3 point = object.Position();
-    const Collider* collider = object.Get<Collider>();
+    const auto pressArea = [](const Object& owner) {
+        const Collider* collider = owner.Get<Collider>();
+        return collider && collider->pickable ? collider : nullptr;
+    };
+    const Collider* collider = pressArea(object);
     for (const Object* child : object.Children()) {
-        if (!collider && !object.Components().empty()) collider = child->Get<Collider>();
+        if (!collider && !object.Components().empty()) collider = pressArea(*child);
     }
     if (collider) point = {collider->Bounds().Center(), collider->GetObject().Position().z};
     return Camera::Main() ? Camera::Main()->WorldToScreen(point) : Vec2(point);

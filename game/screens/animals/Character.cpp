@@ -1,5 +1,7 @@
 #include "game/screens/animals/Character.h"
 
+#include <limits>
+
 #include "game/shell/Config.h"
 #include "game/shell/Sound.h"
 #include "game/world/house/BoughsteadSerializer.h"
@@ -32,7 +34,9 @@ constexpr float DROP_HEIGHT = 0.5f;
 constexpr float FREE_FALL_SPEED = 3.5f;
 
 /// Nearer to each other than this, one animal hides the other's face.
-constexpr float ELBOW_ROOM = 0.6f;
+constexpr float ELBOW_ROOM = 1;
+constexpr float HOP_REACH = 3;
+constexpr int HOP_ATTEMPTS = 8;
 
 /// The share of a plank's length, at each end, on which an animal would stand with one foot in the air.
 constexpr float PLANK_MARGIN = 0.1f;
@@ -45,6 +49,12 @@ std::string PositionKey(const std::string& animal) {
 Rect StandingRoom(const Platform& plank) {
     const Rect top{plank.snapPos1->Position(), plank.snapPos2->Position()};
     return {top.At({PLANK_MARGIN, 0}), top.At({1 - PLANK_MARGIN, 0})};
+}
+
+bool HasPlankBelow(Vec2 place, float within = std::numeric_limits<float>::max()) {
+    return std::ranges::any_of(Tree::instance->GetGraph().GetPlatforms(), [=](const Platform* platform) {
+        return platform->IsHorizontal() && StandingRoom(*platform).Overlaps({place - Vec2(0, within), place});
+    });
 }
 
 }  // namespace
@@ -122,17 +132,11 @@ void Character::SavePosition() const {
 }
 
 Vec3 Character::HomePosition() const {
-    if (!Tree::instance) return m_initialPosition;
-    const BoughsteadGraph& house = Tree::instance->GetGraph();
-    const Vec3 start = m_initialPosition;
-    const bool isOverPlank = std::ranges::any_of(house.GetPlatforms(), [start](const Platform* platform) {
-        const Rect room = StandingRoom(*platform);
-        return platform->IsHorizontal() && room.min.x <= start.x && start.x <= room.max.x && room.max.y <= start.y;
-    });
-    if (isOverPlank) return start;
+    if (HasPlankBelow(m_initialPosition)) return m_initialPosition;
 
     // The root is the one plank that cannot be taken away.
-    return {StandingRoom(house.Root()).At({Random::Value(), 0}) + Vec2(0, DROP_HEIGHT), start.z};
+    const Vec2 onRoot = StandingRoom(Tree::instance->GetGraph().Root()).At({Random::Value(), 0});
+    return {onRoot.x, onRoot.y + DROP_HEIGHT, m_initialPosition.z};
 }
 
 void Character::ReturnIfBelowWorld() {
@@ -198,8 +202,7 @@ void Character::BeWaving() {
 void Character::BeIdle() {
     if (HasLostFooting()) return SetStateToFalling();
     m_idleTimer += Time::PHYSICS_STEP;
-    if (m_idleTimer <= m_currIdleThresh || FindInteractiveObject()) return;
-    HidesAnotherAnimal() ? HopAside() : SetStateToIdle(false);
+    if (m_idleTimer > m_currIdleThresh && !FindInteractiveObject() && !MakeRoom()) SetStateToIdle(false);
 }
 
 bool Character::HasLostFooting() const {
@@ -208,23 +211,33 @@ bool Character::HasLostFooting() const {
     return -m_rigidBody->velocity.y > (m_currentPlatform ? SLIPPING_SPEED : FREE_FALL_SPEED);
 }
 
-bool Character::HidesAnotherAnimal() const {
+float Character::RoomAt(Vec2 place) const {
+    float room = std::numeric_limits<float>::max();
     const Object* herd = GetObject().Parent();
-    if (!herd || !m_currentPlatform) return false;
-    return std::ranges::any_of(herd->AllInChildren<Character>(), [this](const Character* other) {
-        const bool stays = other->m_charState == STATE_IDLE || other->m_charState == STATE_INTERACTING;
-        return other != this && stays &&
-               glm::distance(other->GetObject().Position(), GetObject().Position()) < ELBOW_ROOM;
-    });
+    for (const Character* other : herd ? herd->AllInChildren<Character>() : Refs<Character>()) {
+        if (other == this || other->m_charState == STATE_SEEKING_OBJECT) continue;
+        room = std::min(room, glm::distance(Vec2(other->GetObject().Position()), place));
+    }
+    return room;
 }
 
-/// Every play ends in the middle of a plank, where animals with nothing else to do would pile up.
-void Character::HopAside() {
-    const float towardsFarEnd = Random::Value() < 0.5f ? Random::Range(0, 0.2f) : Random::Range(0.8f, 1);
-    const float distance = StandingRoom(*m_currentPlatform).At({towardsFarEnd, 0}).x - GetObject().Position().x;
-    SetStateToFalling();
-    m_rigidBody->velocity = {distance / HOP_SECONDS, -Physics::GRAVITY.y * m_rigidBody->gravityScale * HOP_SECONDS / 2};
-    m_characterAnimations->PlaySnapToObject(distance > 0);
+/// Every play ends in the middle of a plank, where animals with nothing else to do would pile up and hide each other.
+bool Character::MakeRoom() {
+    const Vec2 here = m_rigidBody->Position();
+    if (!m_currentPlatform || RoomAt(here) >= ELBOW_ROOM) return false;
+
+    for (int attempt = 0; attempt < HOP_ATTEMPTS; ++attempt) {
+        const float distance = Random::Range(-HOP_REACH, HOP_REACH);
+        const Vec2 there = here + Vec2(distance, 0);
+        if (RoomAt(there) < ELBOW_ROOM || !HasPlankBelow(there + Vec2(0, DROP_HEIGHT), 2 * DROP_HEIGHT)) continue;
+
+        SetStateToFalling();
+        const float gravity = -Physics::GRAVITY.y * m_rigidBody->gravityScale;
+        m_rigidBody->velocity = {distance / HOP_SECONDS, gravity * HOP_SECONDS / 2};
+        m_characterAnimations->PlaySnapToObject(distance > 0);
+        return true;
+    }
+    return false;
 }
 
 /// Not only as a contact begins: one that stood on two planks must come to rest on the one that is left.

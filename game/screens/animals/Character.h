@@ -75,8 +75,8 @@ private:
     void BeWaving();
     void BeIdle();
     bool HasLostFooting() const;
-    bool HidesAnotherAnimal() const;
-    void HopAside();
+    float RoomAt(Vec2 place) const;
+    bool MakeRoom();
     void HitPlatform();
 
     // Walking and playing: CharacterPlay.cpp
