@@ -105,6 +105,10 @@ void InteractiveTreeObject::OnFrame() {
     }
 }
 
+void InteractiveTreeObject::OnDestroy() {
+    if (m_state == STATE_INTERACTING && platform) platform->SetOccupied(false);
+}
+
 void InteractiveTreeObject::EstablishRelationship(Platform& target) {
     target.CompleteReservation();
     target.Carry(*this);

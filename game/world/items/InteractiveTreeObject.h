@@ -56,6 +56,7 @@ protected:
 
 private:
     void OnFrame() override;
+    void OnDestroy() override;
     void Separate(bool separated);
 
     Ref<SkeletonAnimation> m_skeletonAnimation;

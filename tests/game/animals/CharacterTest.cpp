@@ -1,8 +1,8 @@
+#include "AnimalsTest.h"
 #include "content/house/Furniture.h"
 #include "game/screens/camera/CameraController.h"
 #include "game/shell/Layers.h"
 #include "game/world/rewards/Reward.h"
-#include "tests/game/animals/AnimalsTest.h"
 
 namespace test {
 namespace {
@@ -111,7 +111,7 @@ TEST_F(CharacterTest, TakesTheOtherLadderAndFallsOffOneThatIsTakenAway) {
 TEST_F(CharacterTest, AThrowIsCappedAndHoldsTheCameraOnlyWhileTheFingerIsDown) {
     Furnish({});
     Start();
-    Play("press Mossling; wait 0.3");
+    Play("press Mossling; move by:0,-60; wait 0.3");
     EXPECT_EQ(CameraController::Instance->Mode(), CameraController::CameraMode::Locked);
     Play("move by:200,0 0.1; release");
     ASSERT_TRUE(MosslingReaches(STATE_FALLING));

@@ -1,4 +1,4 @@
-#include "tests/game/animals/AnimalsTest.h"
+#include "AnimalsTest.h"
 #include "tools/bench/SampleHouse.h"
 
 namespace test {

@@ -1,6 +1,6 @@
+#include "AnimalsTest.h"
 #include "game/screens/camera/CameraController.h"
 #include "game/world/rewards/RewardsManager.h"
-#include "tests/game/animals/AnimalsTest.h"
 #include "tests/support/ads/TestAds.h"
 #include "tools/playtest/Sight.h"
 
