@@ -64,6 +64,31 @@ GLuint MakeProgram(const char* defines) {
     return program;
 }
 
+/// Each pixel is the mean of four.
+Bitmap Halved(const Bitmap& bitmap) {
+    constexpr int CHANNELS = Bitmap::CHANNELS;
+    Bitmap half = Bitmap::Blank(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+    const int right = bitmap.width > 1 ? CHANNELS : 0;
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* upper = bitmap.At(0, 2 * y);
+        const std::uint8_t* lower = bitmap.At(0, std::min(2 * y + 1, bitmap.height - 1));
+        std::uint8_t* mean = half.At(0, y);
+        for (int x = half.width; x > 0; --x, upper += 2 * CHANNELS, lower += 2 * CHANNELS, mean += CHANNELS) {
+            for (int c = 0; c < CHANNELS; ++c) {
+                mean[c] = std::uint8_t((upper[c] + upper[right + c] + lower[c] + lower[right + c] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// The smaller levels are made here: a driver without a GPU would compile shaders for that, and hold up the start.
+void SendLevels(const Bitmap& bitmap, int level, int lastLevel) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    if (level < lastLevel) SendLevels(Halved(bitmap), level + 1, lastLevel);
+}
+
 /// What it makes on the device goes with the context.
 class GlesDevice final : public GraphicsDevice {
 public:
@@ -97,9 +122,7 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps ? LAST_MIP_LEVEL : 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.pixels.data());
-        if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        SendLevels(bitmap, 0, mipmaps ? LAST_MIP_LEVEL : 0);
         return texture;
     }
 
