@@ -1,6 +1,7 @@
 #include "platform/scene/Scenes.h"
 
 #include <deque>
+#include <set>
 #include <stdexcept>
 
 #include "platform/base/Log.h"
@@ -9,7 +10,11 @@ namespace engine {
 
 namespace {
 
+/// A scene that comes again finds most of its things ready, and a player is waiting for it.
+constexpr std::size_t FRAMES_TO_WARM_AGAIN = 6;
+
 std::deque<SceneDef> s_definitions;
+std::set<const SceneDef*> s_loadedBefore;
 std::vector<std::unique_ptr<Scene>> s_loaded;
 Ref<Scene> s_active;
 
@@ -126,7 +131,10 @@ bool Scenes::Advance(Job& job) {
     const auto& warmUps = job.toLoad->warmUps;
     if (job.spread && job.warmUpsDone < warmUps.size()) {
         job.operation->progress = SceneOperation::HOLD_PROGRESS * float(job.warmUpsDone) / float(warmUps.size());
-        Guarded(warmUps[job.warmUpsDone++]);
+        const bool hurries = job.operation->allowActivation && s_loadedBefore.contains(job.toLoad);
+        const std::size_t stride = hurries ? 1 + (warmUps.size() - 1) / FRAMES_TO_WARM_AGAIN : 1;
+        for (std::size_t i = 0; i < stride && job.warmUpsDone < warmUps.size(); ++i)
+            Guarded(warmUps[job.warmUpsDone++]);
         return false;
     }
     job.operation->progress = SceneOperation::HOLD_PROGRESS;
@@ -142,6 +150,7 @@ void Scenes::Activate(const SceneDef& def, LoadMode mode) {
     }
     Scene& scene = *s_loaded.emplace_back(new Scene(def.name, def.buildIndex));
     if (mode == LoadMode::Single) s_active = scene;
+    s_loadedBefore.insert(&def);
     scene.Build(def);
     OnLoaded.Raise(scene);
 }
