@@ -62,11 +62,10 @@ constexpr std::pair<const char*, void (Controller::*)()> EVENTS[] = {
     {"RenderVerticalOnTop", &Controller::RenderVerticalOnTop},
 };
 
-void AddArea(Object& object, const Rect& area, bool pickable) {
+void AddArea(Object& object, const Rect& area) {
     auto& box = object.Add<BoxCollider>();
     box.offset = area.Center();
     box.size = area.Size();
-    box.pickable = pickable;
 }
 
 /// For a step that is done. It is there, switched off, until the animator lets it burst.
@@ -90,7 +89,7 @@ void AddConfetti(Object& parent, const Rect& area, int count) {
 IntroMossling& AddIntroMossling(Object& root, Animator& animator) {
     Object& object = root.AddChild("IntroMossling", LANDING);
     AddMossling(object);
-    AddArea(object, MOSSLING_PRESS_AREA, true);
+    AddArea(object, MOSSLING_PRESS_AREA);
     AddWorldHand(root, Vec2(LANDING) + MOSSLING_PRESS_AREA.Center());
 
     auto& mossling = object.Add<IntroMossling>();
@@ -164,7 +163,7 @@ void AddLessons(Object& root, const Hud& hud, Controller& controller, IntroMossl
     controller.verticalBtn = tiles[1];
     controller.oneWheel = tiles[2]->GetObject();
     mossling.oneWheelTransform = tiles[2]->targetTransforms.front();
-    AddArea(*mossling.oneWheelTransform, WHEEL_AREA, false);
+    AddArea(*mossling.oneWheelTransform, WHEEL_AREA);
 }
 
 /// The level bar of the house, before the first star.

@@ -1,6 +1,7 @@
 #include "game/world/intro/FingerMoveToTarget.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Random.h"
+#include "platform/base/Time.h"
 #include "platform/input/InputFeed.h"
 #include "platform/scene/Scenes.h"
 #include "tests/support/play/PlayTest.h"
