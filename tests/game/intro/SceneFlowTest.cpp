@@ -3,6 +3,7 @@
 #include "platform/base/ReadFile.h"
 #include "platform/scene/Template.h"
 #include "tests/support/ads/TestAds.h"
+#include "tests/support/ads/TestClub.h"
 #include "tests/support/play/PlayTest.h"
 
 namespace game {
@@ -45,6 +46,9 @@ TEST_F(SceneFlowTest, WithoutAMapBelowTheWayBackIsThroughTheLoadingScene) {
 TEST_F(SceneFlowTest, TheTitleShowsThePanelAdUntilPlayIsPressed) {
     test::InstallTestAds(test::AdOutcome::StaysUp);
     Start({}, "1_Intro");
+    const auto club = std::make_shared<ombrelo::TestClub>();
+    club->promo = true;
+    ombrelo::SubscriptionFacade::SetListener(club);
     Play("until shown Patch 10; tap PlayButton; until gone Patch 1");
 }
 

@@ -55,7 +55,7 @@ TEST_P(TutorialMonkeyTest, CanBeFinishedWhateverIsDoneAtEachStep) {
             Play(answer->second);
             ASSERT_NE(State(), state);
         }
-        if (State() != "Finale") Play("monkey 3; pause; resume; wait 0.1");
+        if (State() != "Finale") Play("monkey 3; pause; resume; wait 1.4");
         ASSERT_LT(Time::Now(), 120) << "stuck in " << state;
     }
     Play("expect saved tutorial_finished 1; until scene 3_Map");

@@ -2,35 +2,18 @@
 #include "platform/ui/Elements.h"
 #include "sdk/ads/slots/InGameAdUnitClickHandler.h"
 #include "sdk/ads/slots/PanelAdController.h"
-#include "sdk/core/club/SubscriptionFacade.h"
 #include "tests/sdk/ads/AdsFixture.h"
+#include "tests/support/ads/TestClub.h"
 
 namespace ombrelo {
 namespace {
 
 using namespace engine;
 
-struct Club : ISubscriptionPackageListener {
-    bool IsSubscriptionEnabled() const override { return true; }
-    bool SubscriptionSoundsMuted() const override { return false; }
-    void SetSubscriptionSoundsMuted(bool) override {}
-    bool ConfigIsLoaded() const override { return true; }
-    bool InterstitialAdsEnabled() const override { return false; }
-    bool RewardedAdsEnabled() const override { return false; }
-    bool PromoAdsEnabled() const override { return promo; }
-    bool SubscriptionSceneOpened() const override { return false; }
-    std::string ConfigFileName() const override { return {}; }
-    void AddConfigLoadedListener(const Tracked*, Action) override {}
-    void RemoveConfigLoadedListener(const Tracked*) override {}
-    void TryToOpenParentGateScene(Action, Action) override {}
-
-    bool promo = false;
-};
-
 using AdSlotsTest = AdsFixture;
 
 TEST_F(AdSlotsTest, APanelWaitsForTheClubAndForAnAdAndShowsOnce) {
-    const auto club = std::make_shared<Club>();
+    const auto club = std::make_shared<TestClub>();
     SubscriptionFacade::SetListener(club);
     Object& screen = Object::Create("Screen");
     screen.Add<PanelAdController>();
@@ -57,7 +40,7 @@ TEST_F(AdSlotsTest, TheClubCanSwitchRewardedAdsOff) {
     Offer(GIFT);
     ApplyConfig();
     EXPECT_TRUE(AdServices::RewardedAdsEnabled());
-    SubscriptionFacade::SetListener(std::make_shared<Club>());
+    SubscriptionFacade::SetListener(std::make_shared<TestClub>());
     EXPECT_FALSE(AdServices::RewardedAdsEnabled());
 }
 
