@@ -21,9 +21,11 @@ void Serve(const std::function<void()>& service) {
 
 void RunFrame(double realSeconds, const FrameServices& services) {
     Time::Advance(realSeconds, World::IsPaused());
-    if (!World::IsPaused()) Scenes::Step();
     Serve(services.input);
     MainThread::Deliver();
+
+    // After the input, so that no press reaches a new scene before its components have started.
+    if (!World::IsPaused()) Scenes::Step();
 
     for (s_physicsLag += Time::Delta(); s_physicsLag >= Time::PHYSICS_STEP; s_physicsLag -= Time::PHYSICS_STEP) {
         World::Run(Phase::Physics);

@@ -38,4 +38,4 @@ rm data/saved_data*.json
 kill -TERM $game
 wait $game || fail "closing gave the exit code $?: $(cat log)"
 grep -q Mossling_position data/saved_data.json || fail "closing saved nothing"
-! grep exception log || fail "an exception was logged"
+! grep -q exception log || fail "$(cat log)"
