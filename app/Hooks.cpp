@@ -12,6 +12,7 @@
 #include "platform/scene/Scenes.h"
 #include "sdk/ads/AdsStart.h"
 #include "sdk/core/logo/LogoScene.h"
+#include "sdk/devtools/DebugConsole.h"
 #include "sdk/root/Ombrelo.h"
 
 namespace app {
@@ -42,6 +43,7 @@ engine::StartHooks Hooks() {
         content::RegisterDressUpTemplates,
         content::RegisterRewardTemplates,
         content::RegisterTutorialTemplates,
+        ombrelo::DebugConsole::RegisterLogs,
         ombrelo::StartAds,
     };
     hooks.afterFirstScene = {game::TargetFPS::InitializeFPS};

@@ -11,6 +11,7 @@
 #include "sdk/core/reporting/SDKDebug.h"
 #include "sdk/core/storage/SavedData.h"
 #include "sdk/core/util/SystemUtils.h"
+#include "sdk/devtools/DebugConsole.h"
 
 namespace ombrelo {
 
@@ -27,6 +28,7 @@ void Ombrelo::AddTo(Scene& scene) {
     Object& root = scene.Add("Ombrelo");
     root.Add<Ombrelo>();
     root.Add<FirebaseWrapper>();
+    DebugConsole::AddTo(root);
 
     // Keeps fingers off the game while an ad is on its way in or out.
     const Canvas& overlay = AddCanvas(root.AddChild(AD_OVERLAY_NAME), {.order = OVERLAY_ORDER});
