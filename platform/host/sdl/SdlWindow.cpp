@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/base/Application.h"
+#include "platform/base/ReadFile.h"
 #include "platform/base/Screen.h"
 #include "platform/host/Host.h"
 #include "platform/input/Clipboard.h"
@@ -37,6 +38,15 @@ void ChooseDriver(WindowKind kind) {
     } else {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
+}
+
+void SetIcon(SDL_Window* window) {
+    std::optional<Bitmap> icon = Bitmap::Decode(ReadFile(Application::AssetPath("icon.png")).value_or(""));
+    if (!icon) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->At(0, 0), icon->width, icon->height, 0,
+                                                              icon->width * Bitmap::CHANNELS, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void HandleKey(const SDL_Keysym& pressed) {
@@ -81,6 +91,7 @@ SdlWindow::SdlWindow(WindowKind kind) {
     if (offscreen) return;
 
     SDL_SetWindowMinimumSize(window, MIN_WINDOW_SIDE, MIN_WINDOW_SIDE);
+    SetIcon(window);
     MeasureScreen();
     Clipboard::write = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     Clipboard::read = [] { return std::string(std::shared_ptr<char>(SDL_GetClipboardText(), SDL_free).get()); };
