@@ -1,4 +1,4 @@
-// Linked into every program of a sanitizer build, to keep the graphics driver's own habits out of the reports.
+// Linked into every program of a sanitizer build, to keep the habits of the system's libraries out of the reports.
 
 extern "C" {
 
@@ -8,7 +8,7 @@ int dlclose(void*) {
 }
 
 const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\n";
+    return "leak:_dri.so\nleak:libdbus-1.so\n";
 }
 
 const char* __lsan_default_options() {

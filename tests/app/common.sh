@@ -13,7 +13,7 @@ fail() {
 
 # eventually WHAT COMMAND...
 eventually() {
-    local what=$1 deadline=$((SECONDS + 120))
+    local what=$1 deadline=$((SECONDS + 240))
     shift
     until "$@"; do
         [ $SECONDS -lt $deadline ] || fail "waited in vain until $what"

@@ -13,11 +13,11 @@ game=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Boughstead$')
 xdotool windowsize --sync "$window" 480 320
 
-# The play button leads to the house, where Mossling's place is saved once it has reached the wheel.
+# The play button leads to the house, where a new player is given some diamonds.
 click_until_house() {
     xdotool mousemove --window "$window" $play_button click 1
     sleep 0.4
-    grep -q Mossling_position data/saved_data.json
+    grep -q initial_diamonds_awarded data/saved_data.json
 }
 eventually "clicks have led to the house" click_until_house
 
@@ -37,5 +37,5 @@ eventually "the window is drawn again" eval '! rests'
 rm data/saved_data*.json
 kill -TERM $game
 wait $game || fail "closing gave the exit code $?: $(cat log)"
-grep -q Mossling_position data/saved_data.json || fail "closing saved nothing"
+grep -q initial_diamonds_awarded data/saved_data.json || fail "closing saved nothing"
 ! grep -q exception log || fail "$(cat log)"

@@ -31,10 +31,10 @@ protected:
     int TimesHeard(std::string_view part) const;
 
 private:
+    std::vector<std::string> m_heard;  // first, since the game is still heard as the host closes it
     app::Game m_game;
     engine::HeadlessHost m_host;
     tools::Player m_player{m_host};
-    std::vector<std::string> m_heard;
 };
 
 }  // namespace test
