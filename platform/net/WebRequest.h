@@ -39,6 +39,9 @@ struct WebRequestDef {
 
     /// Real seconds for the whole request. With 0 only a connection that stays silent for a minute is given up.
     float timeout = 0;
+
+    /// If not, a redirect is the answer. For requests whose headers must reach nobody else.
+    bool followRedirects = true;
 };
 
 enum class WebResult {

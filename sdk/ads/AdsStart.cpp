@@ -1,6 +1,7 @@
 #include "sdk/ads/AdsStart.h"
 
 #include "sdk/ads/AdServices.h"
+#include "sdk/ads/console/AdsConsole.h"
 #include "sdk/ads/quality/SoomlaWrapper.h"
 #include "sdk/ads/test/TestAdsWrapper.h"
 #include "sdk/core/privacy/PrivacySettings.h"
@@ -8,6 +9,7 @@
 namespace ombrelo {
 
 void StartAds() {
+    RegisterAdsConsole();
     SoomlaWrapper::Init();
     PrivacySettings::OnWaitForPrivacySettings.SubscribeForever(
         [] { AdServices::SetState(AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS); });

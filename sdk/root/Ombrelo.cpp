@@ -5,6 +5,7 @@
 #include "sdk/ads/AdServices.h"
 #include "sdk/ads/AdsPerMinuteTracker.h"
 #include "sdk/analytics/fps/FPSTrackerController.h"
+#include "sdk/analytics/fps/SceneFPSTracker.h"
 #include "sdk/core/config/ABTesting.h"
 #include "sdk/core/config/AppConfig.h"
 #include "sdk/core/reporting/FirebaseWrapper.h"
@@ -59,6 +60,7 @@ void Ombrelo::Init() {
     AdServices::Init();
     AdsPerMinuteTracker::Init();
     FPSTrackerController::Init();
+    SceneFPSTracker::isConsoleActive = DebugConsole::console_active;
     SDKDebug::InitDebugService(SDKDebug::ServiceName::StatsTracker);
 }
 

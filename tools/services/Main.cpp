@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
 
     try {
         const tools::Services services(arguments[1]);
+        for (const auto& [name, value] : services.Credentials().AsObject())
+            fmt::print("{}: {}\n", name, value.AsString());
+        std::fflush(stdout);
         int signal = 0;
         sigwait(&endings, &signal);
         return EXIT_SUCCESS;

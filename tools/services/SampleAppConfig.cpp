@@ -18,6 +18,10 @@ constexpr const char* WITHOUT_ADS = R"({
         "ads_enabled": true, "rewarded_ads_enabled": true, "interstitial_ads_enabled": true,
         "first_ad_delay": 120, "next_ad_delay": 180, "forced_video_ad_interval": 600,
         "ad_tracker_enabled": true, "ad_tracker_link": "{services}/ad-tracking",
+        "ab_tests": {"tests": [
+            {"test_id": 11, "percentage": 0, "enabled_countries": "ALL",
+             "variants": [{"variant_id": 1, "parameters": "{}"}, {"variant_id": 2, "parameters": "{}"}]},
+            {"test_id": 12, "percentage": 0.25, "enabled_countries": "IS;NZ", "variants": []}]},
         "ga_disabled_countries": "XX"
     }
 })";

@@ -16,14 +16,22 @@ namespace {
 
 constexpr const char* SETTINGS_FILE = "settings.json";
 constexpr const char* CERTIFICATE_FILE = "certificate.pem";
+constexpr const char* CREDENTIALS_FILE = "credentials.json";
 constexpr const char* LOG_FILE = "requests.jsonl";
 constexpr int INDENT = 2;
 
-constexpr void (*SERVICES[])(Site&) = {AddAppConfig, AddErrorReport, AddAdTracking};
+constexpr void (*SERVICES[])(Site&) = {AddConsoleKey, AddSavedDataManager, AddAppConfig, AddErrorReport, AddAdTracking};
 
 bool Takes(const Route& route, const Request& request) {
     if (route.method != request.method) return false;
     return route.path.ends_with('/') ? request.path.starts_with(route.path) : request.path == route.path;
+}
+
+Request WithoutSecrets(Request request, const Route& route) {
+    if (route.loggedParams.empty()) return request;
+    std::erase_if(request.params, [&](const auto& param) { return !route.loggedParams.contains(param.first); });
+    request.body.clear();
+    return request;
 }
 
 void DeleteSettings(const Site& site) {
@@ -44,6 +52,7 @@ Services::Services(const std::string& folder) {
     m_site.Write(CERTIFICATE_FILE, m_certificate.ToPem());
     m_site.settings.Set("ca_file", m_site.PathOf(CERTIFICATE_FILE));
     for (const auto add : SERVICES) add(m_site);
+    m_site.Write(CREDENTIALS_FILE, m_site.credentials.Dump(INDENT) + '\n');
 
     m_server.Start([this](const Request& request) { return Answer(request); });
     m_site.Write(SETTINGS_FILE, m_site.settings.Dump(INDENT) + '\n');
@@ -59,10 +68,11 @@ Response Services::Answer(const Request& request) {
         route == m_site.routes.end() ? Response{"{}", Response::NOT_FOUND} : route->handler(request);
 
     // Before the answer leaves, so that whoever has it also finds the line.
+    const Request logged = route == m_site.routes.end() ? request : WithoutSecrets(request, *route);
     const Json line = Json::Object({{"method", request.method},
                                     {"path", request.path},
-                                    {"params", ToJsonValue(request.params)},
-                                    {"body", request.body},
+                                    {"params", ToJsonValue(logged.params)},
+                                    {"body", logged.body},
                                     {"status", response.status}});
     const std::lock_guard lock(m_logMutex);
     if (const auto error = AppendToFile(m_site.PathOf(LOG_FILE), line.Dump() + '\n')) {

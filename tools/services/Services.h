@@ -2,6 +2,8 @@
 ///
 ///     settings.json    points the game at it; there only once it answers
 ///     certificate.pem  what the game must trust
+///     credentials.json the debug console's phrase, and the login of the saved-data manager
+///     snapshots/       what has been uploaded to that
 ///     requests.jsonl   a line for each request: "method", "path", "params", "body" and "status"
 ///     app_config.json  the app configuration, which may be replaced at any time
 #pragma once
@@ -21,6 +23,7 @@ public:
 
     const std::string& Url() const { return m_site.url; }
     const engine::Json& Settings() const { return m_site.settings; }
+    const engine::Json& Credentials() const { return m_site.credentials; }
 
     /// The logged requests whose path begins so, oldest first.
     std::vector<engine::Json> Requests(std::string_view path = {}) const;

@@ -1,6 +1,8 @@
 /// What a service sets itself up on.
 #pragma once
 
+#include <set>
+
 #include "platform/base/Json.h"
 #include "tools/services/server/Server.h"
 
@@ -10,6 +12,9 @@ struct Route {
     std::string method;
     std::string path;  // one that ends in "/" also takes all below it
     Handler handler;
+
+    /// For requests that hold secrets: if it names any, the log gets only these parameters, and no body.
+    std::set<std::string> loggedParams;
 };
 
 struct Site {
@@ -21,6 +26,9 @@ struct Site {
     /// The keys of the settings file that point the game at the services.
     engine::Json settings = engine::Json::Object();
 
+    /// What a tester needs to get in. It is made up anew at each start.
+    engine::Json credentials = engine::Json::Object();
+
     std::string PathOf(std::string_view name) const { return folder + '/' + std::string(name); }
 
     /// Throws if it cannot.
@@ -30,7 +38,12 @@ struct Site {
 /// For what only needs to arrive, since every request is logged.
 Response Acknowledge(const Request& request);
 
+/// Hard to guess, and easy to type.
+std::string MakeUpSecret();
+
 // One file for each service.
+void AddConsoleKey(Site& site);
+void AddSavedDataManager(Site& site);
 void AddAppConfig(Site& site);
 void AddErrorReport(Site& site);
 void AddAdTracking(Site& site);

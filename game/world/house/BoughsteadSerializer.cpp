@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/ReadFile.h"
 #include "platform/storage/Files.h"
+#include "sdk/core/storage/DataFolderEvents.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ std::string BoughsteadSerializer::FilePath() {
 
 void BoughsteadSerializer::OnCreate() {
     Instance = this;
+    ombrelo::DataFolderEvents::OnReset.Subscribe(this, [this] { m_isDeleted = true; });
     StartRoutine(InitializeAndSpawnPlatforms(Load()));
 }
 

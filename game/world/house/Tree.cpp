@@ -9,6 +9,7 @@
 #include "platform/outside/engineanalytics/EngineAnalytics.h"
 #include "sdk/ads/AdServices.h"
 #include "sdk/core/reporting/GoogleAnalytics.h"
+#include "sdk/core/storage/DataFolderEvents.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void Tree::OnCreate() {
     Platform::OnTapReleased.Subscribe(this, &Tree::Platform_OnTapReleased);
     TreeObject::OnTapReleased.Subscribe(this, &Tree::TreeObject_OnTapReleased);
     BoughsteadSerializer::OnFinalizeTreeDataInit.Subscribe(this, &Tree::Tree_OnFinishedInitializing);
+    ombrelo::DataFolderEvents::OnBeforeCopy.Subscribe(this, &Tree::PutAwayAndSave);
 }
 
 void Tree::OnFrame() {

@@ -47,7 +47,7 @@ void Transfer::SetConnection(const TransferDef& def) {
     curl_easy_setopt(m_handle, CURLOPT_URL, def.url.text.c_str());
     curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
     curl_easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, long(def.request.followRedirects));
     curl_easy_setopt(m_handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(m_handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(m_handle, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -5,6 +5,10 @@
 #include "sdk/devtools/console/Console.h"
 #include "sdk/devtools/kit/ConsoleRows.h"
 #include "sdk/devtools/logs/ContentSDKDebugging.h"
+#include "sdk/devtools/snapshots/ContentSavedData.h"
+#include "sdk/devtools/tabs/ContentAB.h"
+#include "sdk/devtools/tabs/ContentGeneral.h"
+#include "sdk/devtools/tabs/ContentIntegrationTest.h"
 
 namespace ombrelo {
 
@@ -42,6 +46,10 @@ constexpr BuiltInTab BUILT_IN_TABS[] = {
     {"Stats", DebugConsole::STATS_TAB},
     {"SDK Debugging", "DebugConsole/ContentSDKDebugging", ContentSDKDebugging::Build},
     {"SDK Debugging Logs", "DebugConsole/ContentSDKDebuggingLogs", BuildText<ContentText::Kind::SDKLogs>},
+    {"Integration tests", "DebugConsole/ContentIntegrationTest", ContentIntegrationTest::Build},
+    {"Saved Data", "DebugConsole/ContentSavedData", ContentSavedData::BuildTab},
+    {"General", "DebugConsole/ContentGeneral", ContentGeneral::Build},
+    {"A/B", "DebugConsole/ContentAB", ContentAB::Build},
 };
 
 void AddTitleBar(DebugConsole& debug, Console& window) {
@@ -108,6 +116,7 @@ void DebugConsole::InitDefaultTabs() {
     Object& tabs = console->tab_area->GetObject();
     console->content_versions = tabs.FindChild("Tab-Versions")->Require<ContentText>();
     console->content_logs = tabs.FindChild("Tab-Logs")->Require<ContentText>();
+    tabs.InChildren<ContentGeneral>(true)->Init();
     tabs.InChildren<ContentSDKDebugging>(true)->Init();
 }
 

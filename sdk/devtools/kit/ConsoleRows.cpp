@@ -102,6 +102,10 @@ Dropdown& ConsoleRows::Dropdown(std::string name, std::vector<std::string> optio
     return Filling(AddDropdown(m_content, std::move(name), {}, std::move(options), Form()), CONTROL_HEIGHT);
 }
 
+void DestroyRows(const Object& list) {
+    while (!list.Children().empty()) list.Children().back()->DestroyNow();
+}
+
 Label& CaptionOf(const Button& button) {
     return button.GetObject().FindChild("Text")->Require<Label>();
 }

@@ -55,6 +55,9 @@ private:
     bool m_isRow;
 };
 
+/// Empties a list at once.
+void DestroyRows(const engine::Object& list);
+
 /// The text on a button.
 engine::Label& CaptionOf(const engine::Button& button);
 /// Gives a button a signal colour, under dark text.

@@ -24,7 +24,8 @@ constexpr std::size_t MAX_REQUEST_BYTES = 64 << 20;
 Request ToRequest(const httplib::Request& received) {
     Request request{.method = received.method, .path = received.path, .body = received.body};
     request.params.insert(received.params.begin(), received.params.end());
-    for (const auto& [name, part] : received.files) request.params.emplace(name, part.content);
+    for (const auto& [name, part] : received.files) request.files.emplace(name, part.content);
+    request.params.insert(request.files.begin(), request.files.end());
     for (const auto& [name, value] : received.headers) request.headers.emplace(engine::ToLower(name), value);
     return request;
 }

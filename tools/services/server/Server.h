@@ -17,6 +17,7 @@ struct Request {
     std::map<std::string, std::string> params;   // of the query and of a form, unescaped; a file's are its bytes
     std::map<std::string, std::string> headers;  // by their names in lower case
     std::string body;
+    std::map<std::string, std::string> files;  // the bytes of each part of a multipart form, by its field
 };
 
 struct Response {
