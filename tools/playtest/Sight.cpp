@@ -21,6 +21,7 @@ using namespace engine;
 namespace {
 
 bool Matches(const Object& object, std::string_view name) {
+    if (object.Name() == name) return true;  // which may have a slash of its own
     const bool anyRest = name.ends_with('*');
     if (anyRest) name.remove_suffix(1);
     const std::vector<std::string> steps = Split(name, '/');

@@ -1,5 +1,7 @@
 #include "sdk/devtools/tabs/ContentAB.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "platform/base/Strings.h"

@@ -1,5 +1,7 @@
 #include "sdk/devtools/tabs/ContentGeneral.h"
 
+#include <utility>
+
 #include "platform/ui/layout/LayoutElement.h"
 #include "sdk/core/storage/SavedData.h"
 #include "sdk/devtools/DebugConsole.h"
