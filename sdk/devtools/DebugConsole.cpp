@@ -95,11 +95,11 @@ std::string DebugConsole::computeHash(std::string_view text) {
 void DebugConsole::Show() {
     if (s_open) return;
     s_open = true;
-    input_field->password = false;
-    input_field->placeholder->SetText("Type a command, or help");
+    input->SetUnlocked(true);
     consoleContainer->SetActive(true);
     SavedData::SetInt(KEY_SAVED_STATE, 1);
     ReplayLogs();
+    UpdateGameInfo();
 }
 
 void DebugConsole::Close() {
@@ -169,8 +169,7 @@ void DebugConsole::ShowUnlockField() {
     input->SetActive(true);
     if (s_open) return;
 
-    input_field->password = true;
-    input_field->placeholder->SetText("");
+    input->SetUnlocked(false);
     // With the keyboard in it, the field goes away at the next touch of a child who came upon it by chance.
     input_field->Focus();
 }

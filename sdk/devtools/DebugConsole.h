@@ -18,6 +18,10 @@ namespace debug_console {
 class Input final : public engine::Component {
 public:
     void SetActive(bool active) const { GetObject().SetActive(active); }
+
+    /// As the command line it spans the screen. As the unlock field it is masked, and keeps off the corners, where
+    /// the game has its buttons.
+    void SetUnlocked(bool unlocked) const;
 };
 
 }  // namespace debug_console

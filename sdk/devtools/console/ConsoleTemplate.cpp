@@ -20,6 +20,8 @@ namespace {
 constexpr int CANVAS_ORDER = 29000;  // over the game, and under the ads and the list of an open dropdown
 constexpr Vec2 CANVAS_SIZE{1024, 576};
 constexpr RectDef TAP_AREA{anchor::TOP, {0, -24}, {96, 48}};
+constexpr RectDef COMMAND_LINE{anchor::BOTTOM_EDGE, {}, {0, Console::BOTTOM_MARGIN}};
+constexpr RectDef UNLOCK_FIELD{anchor::BOTTOM, {}, {280, Console::BOTTOM_MARGIN}, Vec2(0.5f, 0)};
 constexpr Vec2 BAR_BUTTON{84, 52};
 constexpr float BAR_BUTTON_INSET = MARGIN + BAR_BUTTON.x / 2;
 constexpr float INFO_INSET = BAR_BUTTON.x + 2 * MARGIN;
@@ -89,6 +91,13 @@ Console& AddWindow(DebugConsole& debug) {
 
 }  // namespace
 
+void debug_console::Input::SetUnlocked(bool unlocked) const {
+    RectTransform::On(GetObject(), unlocked ? COMMAND_LINE : UNLOCK_FIELD);
+    InputField& field = *GetObject().InChildren<InputField>();
+    field.password = !unlocked;
+    field.placeholder->SetText(unlocked ? "Type a command, or help" : "");
+}
+
 void DebugConsole::AddTo(Object& root) {
     Object& object = root.AddChild("DebugConsole");
     AddCanvas(object, {.order = CANVAS_ORDER, .referenceSize = CANVAS_SIZE, .turnsWithScreen = true});
@@ -99,8 +108,7 @@ void DebugConsole::AddTo(Object& root) {
     debug.console = AddWindow(debug);
     debug.consoleContainer->SetActive(false);
 
-    const Image& panel =
-        AddImage(object, "InputPanel", {anchor::BOTTOM_EDGE, {}, {0, Console::BOTTOM_MARGIN}}, {.color = BAR});
+    const Image& panel = AddImage(object, "InputPanel", COMMAND_LINE, {.color = BAR});
     debug.input = panel.GetObject().Add<debug_console::Input>();
     debug.input_field = AddInputField(panel, "ConsoleInput", Stretch({MARGIN, GAP}), {}, Form());
     debug.input->SetActive(false);

@@ -12,6 +12,7 @@ constexpr engine::Color PAGE = engine::Rgb(0x212634, 0.97f);
 constexpr engine::Color CARD = engine::Rgb(0x2e3547);
 constexpr engine::Color TEXT = engine::Rgb(0xe9edf5);
 constexpr engine::Color FAINT_TEXT = engine::Rgb(0x9ba6bd);
+constexpr engine::Color ERROR_TEXT = engine::Rgb(0xff6b6b);  // pure red is hard to read on these
 constexpr engine::Color DARK_TEXT = engine::Rgb(0x171a24);
 
 // Buttons

@@ -103,7 +103,7 @@ Dropdown& ConsoleRows::Dropdown(std::string name, std::vector<std::string> optio
 }
 
 void DestroyRows(const Object& list) {
-    while (!list.Children().empty()) list.Children().back()->DestroyNow();
+    for (Object* row : std::vector(list.Children())) row->DestroyNow();
 }
 
 Label& CaptionOf(const Button& button) {

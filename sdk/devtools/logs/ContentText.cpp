@@ -17,7 +17,6 @@ using namespace console_look;
 
 namespace {
 
-constexpr Color ERROR_TEXT = Rgb(0xff8a94);
 constexpr Color WARNING_TEXT = Rgb(0xffd75e);
 constexpr std::array BY_LOG_TYPE{ERROR_TEXT, ERROR_TEXT, WARNING_TEXT, TEXT, ERROR_TEXT};
 

@@ -22,7 +22,7 @@ constexpr int HIGHEST_MEMORY_PLACE = 10'000;
 constexpr int MOST_MEGABYTES = 99'999;
 constexpr int MOST_PER_MILLE = 999;
 
-constexpr RectDef POPUP{anchor::TOP_RIGHT, {-MARGIN, -108}, {380, 0}, Vec2(1)};
+constexpr RectDef POPUP{anchor::BOTTOM_RIGHT, {-MARGIN, 60}, {380, 0}, Vec2(1, 0)};
 constexpr float PADDING = 15;
 constexpr float SPACING = 10;
 constexpr float ROW_HEIGHT = 24;

@@ -112,7 +112,7 @@ void ContentSavedData::OnCreate() {
     if (!IsOnline()) return;
 
     Controller::FailedCommunicatingWithServerEvent.Subscribe(
-        this, [this] { SetInfoText("Failed communicating with server.", RED); });
+        this, [this] { SetInfoText("Failed communicating with server.", ERROR_TEXT); });
     // Also when the server has forgotten the token, for there is no other way back to the form.
     Controller::NotAuthenticatedActionEvent.Subscribe(m_loginForm.Get(), &LoginForm::Show);
     m_loginForm->LoggedInEvent.Subscribe(this, &ContentSavedData::OnRefreshEntriesClicked);

@@ -30,7 +30,7 @@ GameSnapshot SnapshotIn(const Path& folder) {
 }  // namespace
 
 Color GameSnapshotController::Message::GetTextColor() const {
-    return std::array{WHITE, console_look::GREEN, console_look::YELLOW, console_look::RED}.at(std::size_t(type));
+    return std::array{WHITE, console_look::GREEN, console_look::YELLOW, console_look::ERROR_TEXT}.at(std::size_t(type));
 }
 
 void GameSnapshotController::CreateSnapshot(const std::string& name, SnapshotStorageType storage_type) {

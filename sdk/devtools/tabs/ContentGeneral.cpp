@@ -46,9 +46,9 @@ void ContentGeneral::Build(Object& tab) {
     hitboxes.Heading("Hit boxes");
     hitboxes.Text("About", "Outlines where each button of the game can be tapped. Fold the menu away to see them.");
     const ConsoleRows buttons = hitboxes.Row("Buttons");
-    buttons.Button("ShowHitboxes", "Show Hit Boxes")
+    buttons.Button("ShowHitboxes", "Show Boxes")
         .OnClick.Subscribe(&content, &ContentGeneral::TryShowAllButtonsClickArea);
-    buttons.Button("RemoveHitboxes", "Hide Hit Boxes", console_look::NEUTRAL)
+    buttons.Button("RemoveHitboxes", "Hide Boxes", console_look::NEUTRAL)
         .OnClick.Subscribe(&content, &ContentGeneral::RemoveAllHitboxes);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/base/Strings.h"
+#include "platform/base/Time.h"
 #include "platform/input/Clipboard.h"
 #include "sdk/ads/console/ContentAds.h"
 #include "sdk/core/SdkSettings.h"
