@@ -14,6 +14,7 @@ namespace content {
 
 namespace {
 
+constexpr const char* ART = "dressup";
 constexpr Vec2 ARROW_POSITION{440, 232};  // the right one, from the bottom middle
 
 /// An arrow beside the turntable, which shows that it turns and brings in the animal from its own side.
@@ -36,6 +37,7 @@ void AddPurse(const Hud& hud) {
 }
 
 void Build(Scene& scene) {
+    AddOwnArt(scene, ART);
     AddTheatreCamera(scene);
     Carousel& carousel = AddRing(scene);
     AddTheatre(scene, carousel.GetObject());
@@ -52,7 +54,7 @@ void Build(Scene& scene) {
 }  // namespace
 
 SceneDef DressUpScene() {
-    return {"4_DressUp", scene_index::DRESS_UP, Build, Sheets::WarmUps({"dressup"})};
+    return {"4_DressUp", scene_index::DRESS_UP, Build, Sheets::WarmUps({ART})};
 }
 
 void RegisterDressUpTemplates() {

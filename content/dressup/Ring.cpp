@@ -18,7 +18,7 @@ constexpr Vec2 TOUCH_AREA_SIZE{40, 20};
 constexpr Vec2 ANIMAL_SIZE{1.2f, 1.7f};
 
 /// An animal's scale, by how many degrees it stands from the front.
-const Curve SCALE_AROUND_RING{{0, 1.42f}, {40, 0.82f, Ease::Linear}, {180, 0.68f}};
+const Curve SCALE_AROUND_RING{{0, 1.42f}, {40, 0.76f, Ease::Linear}, {180, 0.6f}};
 
 /// Makes the animal in front the big one.
 class GrowsInFront : public Component {
@@ -33,17 +33,18 @@ class StandsStill : public Component {
     void OnLateFrame() override { GetObject().SetRotation({}); }
 };
 
-ParticleSystem& AddBurst(Object& parent, Vec3 position) {
+/// From behind the animal, so that it hides nothing of what it celebrates.
+ParticleSystem& AddBurst(Object& parent) {
     const ParticleDef burst{.sprites = {"particles/sparkle", "particles/star", "particles/sparkle", "particles/heart"},
                             .colors = {palette::GOLD, palette::CORAL, palette::MINT, WHITE, Rgb(0xffe769)},
-                            .count = 26,
+                            .count = 34,
                             .origin = Rect::Around({}, {0.6f, 1}),
-                            .speed = {1.6f, 3.6f},
+                            .speed = {3, 5.6f},
                             .lifetime = {0.6f, 1.1f},
-                            .scale = {0.35f, 0.7f},
+                            .scale = {0.3f, 0.6f},
                             .gravity = 1,
-                            .drag = 2.6f};
-    return parent.AddChild("Sparkles", position).Add<ParticleSystem>(burst, layers::PARTICLES);
+                            .drag = 3.2f};
+    return parent.AddChild("Sparkles", {0, ANIMAL_SIZE.y / 2, 0.1f}).Add<ParticleSystem>(burst, layers::ANIMALS);
 }
 
 std::vector<AudioClip> MoodSounds(std::initializer_list<const char*> moods) {
@@ -58,7 +59,7 @@ void AddAnimal(Object& ring, const std::string& name) {
     object.Add<SkeletonAnimation>("animal", layers::ANIMALS);
     object.Add<AudioSource>();
     object.Add<GrowsInFront>();
-    AddProp(object, "dressup/stage/pedestal", {.position = {0, 0.02f, 0}, .layer = layers::PLANKS, .scale = 0.85f});
+    AddProp(object, "dressup/turntable/pedestal", {.position = {0, 0.02f, 0}, .layer = layers::PLANKS, .scale = 0.85f});
 
     auto& body = object.Add<BoxCollider>();
     body.size = ANIMAL_SIZE;
@@ -71,7 +72,7 @@ void AddAnimal(Object& ring, const std::string& name) {
     animal.m_lockedSound = AudioClip::Load(LockBase::REFUSAL_SOUND);
     animal.m_moodAnimationSounds = MoodSounds({"Giggle", "Love", "Cheer"});
     animal.m_dressupMoodAnimationSounds = MoodSounds({"Twirl", "Pose"});
-    animal.OnDressed.Subscribe(&AddBurst(object, {body.offset, 0}), &ParticleSystem::Play);
+    animal.OnDressed.Subscribe(&AddBurst(object), &ParticleSystem::Play);
 }
 
 /// A padlock, a diamond and a number across the animal's tummy, before rays that show when it can be afforded.
@@ -81,6 +82,7 @@ void BuildLock(Object& root) {
         return PropDef{{position, 0}, layers::REWARDS, order, scale};
     };
     Object& body = root.AddChild("Body", {0, 0.27f, 0});
+    body.SetLocalScale(Vec3(0.88f));
 
     SpriteRenderer& rays = AddProp(body.AddChild("Rays"), "rewards/pickups/rays", {{0, 0.6f, 0}, layers::GIFTS});
     rays.color = Rgb(0xfff0a0);
@@ -95,7 +97,7 @@ void BuildLock(Object& root) {
     AddProp(padlock, "ui/badges/lock_shackle", at({0, 0.26f}, Shackle, 1));
     AddProp(padlock, "ui/badges/lock_body", at({}, Case, 1));
 
-    root.Add<Animator>("dressup/lock").On("Sparkle", AddBurst(root, {0, 0.7f, 0}), &ParticleSystem::Play);
+    root.Add<Animator>("dressup/lock").On("Sparkle", AddBurst(root), &ParticleSystem::Play);
     root.Add<CarouselDiamondLock>();
 }
 

@@ -58,7 +58,7 @@ private:
 };
 
 SpriteRenderer& AddFlat(Object& parent, const std::string& sprite, Order order, Vec2 position = {}, float scale = 1) {
-    return AddProp(parent, "dressup/stage/" + sprite, {{position, 0}, layers::SCENERY, order, scale});
+    return AddProp(parent, "dressup/" + sprite, {{position, 0}, layers::SCENERY, order, scale});
 }
 
 /// The same flat every `step`, across the whole stage.
@@ -68,29 +68,29 @@ void AddRepeated(Object& stage, const std::string& sprite, Order order, Vec2 fir
 }
 
 void AddGlade(Object& stage) {
-    AddFlat(stage, "sky", Sky).area = Rect{{-HALF_WIDTH, HORIZON}, {HALF_WIDTH, TOP}};
-    AddFlat(stage, "moon", Moon, {2.5f, 2}, 0.8f).GetObject().Add<Sway>(SwayDef{.seconds = 7, .angle = 5});
-    AddRepeated(stage, "glade", Glade, {0, HORIZON}, GLADE_WIDTH);
-    AddFlat(stage, "floor", Floor).area = Rect{{-HALF_WIDTH, -TOP}, {HALF_WIDTH, HORIZON}};
+    AddFlat(stage, "backdrop/sky", Sky).area = Rect{{-HALF_WIDTH, HORIZON}, {HALF_WIDTH, TOP}};
+    AddFlat(stage, "backdrop/moon", Moon, {2.5f, 2}, 0.8f).GetObject().Add<Sway>(SwayDef{.seconds = 7, .angle = 5});
+    AddRepeated(stage, "backdrop/glade", Glade, {0, HORIZON}, GLADE_WIDTH);
+    AddFlat(stage, "backdrop/floor", Floor).area = Rect{{-HALF_WIDTH, -TOP}, {HALF_WIDTH, HORIZON}};
 }
 
 void AddGarlands(Object& stage) {
-    AddRepeated(stage, "fairy_lights", Lights, {0, 3.12f}, 2 * SWAG_WIDTH);
+    AddRepeated(stage, "drapes/fairy_lights", Lights, {0, 3.12f}, 2 * SWAG_WIDTH);
     for (const Vec2& hook : {Vec2(-2.35f, 3.6f), Vec2(-1.7f, 3.84f), Vec2(1.7f, 3.7f)})
-        AddFlat(stage, "hanging_star", Lights, hook).GetObject().Add<Sway>(SwayDef{.seconds = 3.2f, .angle = 3});
-    AddRepeated(stage, "bunting", Garlands, {SWAG_WIDTH, 3.16f}, 2 * SWAG_WIDTH);
+        AddFlat(stage, "drapes/hanging_star", Lights, hook).GetObject().Add<Sway>(SwayDef{.seconds = 3.2f, .angle = 3});
+    AddRepeated(stage, "drapes/bunting", Garlands, {SWAG_WIDTH, 3.16f}, 2 * SWAG_WIDTH);
 }
 
 void AddTurntable(Object& stage, Object& ring) {
-    Object& turntable = AddFlat(stage, "turntable", Turntable, TURNTABLE_POSITION).GetObject();
+    Object& turntable = AddFlat(stage, "turntable/turntable", Turntable, TURNTABLE_POSITION).GetObject();
     turntable.SetLocalScale(TURNTABLE_SCALE);
     Object& top = turntable.AddChild("Top");
     top.SetLocalScale({1, PATTERN_SQUASH, 1});
-    AddFlat(top, "pattern", Pattern).GetObject().Add<TurnsWith>(ring);
+    AddFlat(top, "turntable/pattern", Pattern).GetObject().Add<TurnsWith>(ring);
 }
 
 void AddSpotlight(Object& stage) {
-    AddFlat(stage, "spotlight", Beam, {0, 3.9f}, 1.03f);
+    AddFlat(stage, "drapes/spotlight", Beam, {0, 3.9f}, 1.03f);
     const ParticleDef motes{.sprites = {"particles/sparkle"},
                             .colors = {palette::CREAM},
                             .count = 14,
@@ -108,11 +108,11 @@ void AddSpotlight(Object& stage) {
 
 void AddCurtains(Object& stage) {
     for (const float side : {-1.0f, 1.0f}) {
-        SpriteRenderer& curtain = AddFlat(stage, "curtain", Curtains);
+        SpriteRenderer& curtain = AddFlat(stage, "drapes/curtain", Curtains);
         curtain.flipX = side > 0;
         curtain.GetObject().Add<HangsAtEdge>(side);
     }
-    AddRepeated(stage, "valance", Valance, {0, TOP}, VALANCE_WIDTH);
+    AddRepeated(stage, "drapes/valance", Valance, {0, TOP}, VALANCE_WIDTH);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ constexpr std::size_t FREE_ARTICLES = 2;  // of each category; the others open f
 
 constexpr float LARGEST_TILE = 124;
 constexpr float TILE_GAP = 8;
+constexpr float LOCK_SCALE = 0.72f;
 constexpr float WIDEST_ROW = 960;  // clear of the button in the corner
 constexpr float ROW_Y = 68;
 constexpr float TRAY_MARGIN = 25;
@@ -67,9 +68,21 @@ private:
     SpriteId m_wornTile = "ui/panels/tile_active";
 };
 
+/// The locks are drawn for the larger tiles of the house, and would hide half the article.
+class ShrinksLock : public Component {
+    void OnStart() override {
+        auto* lock = GetObject().InChildren<LockBase>();
+        if (!lock) return;
+        auto& rect = RectTransform::Of(lock->GetObject());
+        rect.SetAnchoredPosition(rect.AnchoredPosition() * LOCK_SCALE);
+        lock->GetObject().SetLocalScale(Vec3(LOCK_SCALE));
+    }
+};
+
 void BuildArticle(Object& tile, const Skin& skin, bool isFree) {
     MakeTile(tile, {.icon = skin.sheets.front() + "/icon", .size = TileSize()});
     tile.Add<DressupItem>(TOWARDS_RING).watchAdToUnlock = !isFree;
+    tile.Add<ShrinksLock>();
 
     Image& tick = AddPicture(tile, "Worn", {anchor::TOP_RIGHT, {-20, -20}, Vec2(48)}, "ui/hud/button_mint");
     AddPicture(tick, "Tick", {.size = Vec2(32)}, "ui/hud/icon_check");

@@ -5,6 +5,20 @@
 
 namespace content {
 
+namespace {
+
+class OwnArt : public Component {
+public:
+    explicit OwnArt(std::string folder) : m_folder(std::move(folder)) {}
+
+private:
+    void OnDestroy() override { Sheets::Release(m_folder); }
+
+    std::string m_folder;
+};
+
+}  // namespace
+
 Camera& AddCamera(Scene& scene, Vec3 position) {
     auto& camera = scene.Add("MainCamera", position).Add<Camera>();
     camera.background = palette::SKY;
@@ -22,6 +36,10 @@ void AddMusic(Scene& scene) {
     Object& music = scene.Add("BackgroundMusic");
     music.Add<BackgroundMusic>();
     music.Add<AudioSource>().clip = AudioClip::Load("Sounds/Music/Theme");
+}
+
+void AddOwnArt(Scene& scene, std::string folder) {
+    scene.Add("OwnArt").Add<OwnArt>(std::move(folder));
 }
 
 }  // namespace content

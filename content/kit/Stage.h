@@ -25,4 +25,7 @@ Hud AddHud(Scene& scene);
 
 void AddMusic(Scene& scene);
 
+/// Names a folder of sheets that the house does not show: their textures are freed when the scene goes.
+void AddOwnArt(Scene& scene, std::string folder);
+
 }  // namespace content

@@ -126,4 +126,8 @@ std::vector<std::function<void()>> Sheets::WarmUps(const std::vector<std::string
     return steps;
 }
 
+void Sheets::Release(std::string_view folder) {
+    for (const std::string& sheet : In(folder)) LoadSheet(sheet).texture->Release();
+}
+
 }  // namespace engine

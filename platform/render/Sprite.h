@@ -59,6 +59,9 @@ public:
 
     /// For a scene's warm-ups: one step for each sheet in these folders, which sends it to the device.
     static std::vector<std::function<void()>> WarmUps(const std::vector<std::string>& folders);
+
+    /// Takes the sheets in a folder off the device. One that is drawn again goes back by itself.
+    static void Release(std::string_view folder);
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "platform/render/Texture.h"
 
-#include <utility>
-
 namespace engine {
 
 namespace {
@@ -35,9 +33,18 @@ std::size_t Texture::BytesOnDevice() {
 }
 
 Texture::~Texture() {
+    RemoveFromDevice();
+}
+
+void Texture::Release() {
+    if (m_load) RemoveFromDevice();
+}
+
+void Texture::RemoveFromDevice() {
     if (m_handle == 0) return;
     s_bytesOnDevice -= Bytes();
     if (GraphicsDevice* device = GraphicsDevice::Current()) device->DestroyTexture(m_handle);
+    m_handle = 0;
 }
 
 void Texture::Update(int x, int y, const Bitmap& patch) {
@@ -51,7 +58,7 @@ void Texture::Update(int x, int y, const Bitmap& patch) {
 GraphicsDevice::TextureHandle Texture::Upload() {
     GraphicsDevice* device = GraphicsDevice::Current();
     if (m_handle != 0 || !device) return m_handle;
-    if (m_load) m_bitmap = std::exchange(m_load, {})();
+    if (m_load) m_bitmap = m_load();
     m_handle = device->CreateTexture(m_bitmap, m_mipmaps);
     std::string().swap(m_bitmap.pixels);
     s_bytesOnDevice += Bytes();

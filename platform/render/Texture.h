@@ -40,10 +40,14 @@ public:
     /// Sends it to the device if that exists and has not got it yet. 0 while there is no device.
     GraphicsDevice::TextureHandle Upload();
 
+    /// Takes a deferred texture off the device until it is needed again. Any other stays.
+    void Release();
+
 private:
     Texture(Bitmap bitmap, bool mipmaps) : m_bitmap(std::move(bitmap)), m_mipmaps(mipmaps) {}
 
     std::size_t Bytes() const;
+    void RemoveFromDevice();
 
     Bitmap m_bitmap;  // keeps only its size once it is on the device
     std::function<Bitmap()> m_load;

@@ -1,5 +1,6 @@
 #include "tools/playtest/Conditions.h"
 
+#include "platform/animation/SkeletonAnimation.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Scenes.h"
@@ -42,6 +43,15 @@ Finding AnyBelow(const std::string& name, Finding (*read)(const Object&),
     return Unless(std::ranges::any_of(found, matches), fmt::format("found \"{}\"", Join(found, "\", \"")));
 }
 
+/// The names of the sheets that its own skeleton is drawn with, from the lowest: "fox hat_0".
+Finding SkinOf(const Object& object) {
+    const auto* skeleton = object.Get<SkeletonAnimation>();
+    if (!skeleton) return std::nullopt;
+    std::vector<std::string> names;
+    for (const std::string& sheet : skeleton->GetSkin().sheets) names.push_back(Split(sheet, '/').back());
+    return Join(names, " ");
+}
+
 struct Kind {
     std::string_view name;
     int argumentCount;
@@ -62,6 +72,10 @@ const Kind KINDS[] = {
     {"animation", 2,
      [](const Arguments& a, const Player&) {
          return AnyBelow(a[0], AnimationOf, [&a](const std::string& clip) { return clip == a[1]; });
+     }},
+    {"skin", 2,
+     [](const Arguments& a, const Player&) {
+         return AnyBelow(a[0], SkinOf, [&a](const std::string& skin) { return skin == a[1]; });
      }},
     {"saved", 2,
      [](const Arguments& a, const Player&) -> Finding {

@@ -27,6 +27,8 @@ protected:
         return Named(name).Require<T>();
     }
 
+    engine::HeadlessHost& Host() { return m_host; }
+
     /// How often a sound whose path contains `part` has begun.
     int TimesHeard(std::string_view part) const;
 
