@@ -32,6 +32,7 @@ Response Acknowledge(const Request& request);
 
 // One file for each service.
 void AddAppConfig(Site& site);
+void AddPrivacyPage(Site& site);
 void AddErrorReport(Site& site);
 void AddAdTracking(Site& site);
 
