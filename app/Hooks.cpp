@@ -11,6 +11,8 @@
 #include "game/shell/TargetFPS.h"
 #include "platform/scene/Scenes.h"
 #include "sdk/ads/AdsStart.h"
+#include "sdk/consent/ConsentConnector.h"
+#include "sdk/core/CoreStart.h"
 #include "sdk/core/logo/LogoScene.h"
 #include "sdk/devtools/DebugConsole.h"
 #include "sdk/root/Ombrelo.h"
@@ -44,9 +46,14 @@ engine::StartHooks Hooks() {
         content::RegisterRewardTemplates,
         content::RegisterTutorialTemplates,
         ombrelo::DebugConsole::RegisterLogs,
+        ombrelo::StartCore,
+        ombrelo::sfbx::BasePackageConnector::Init,
         ombrelo::StartAds,
     };
-    hooks.afterFirstScene = {game::TargetFPS::InitializeFPS};
+    hooks.afterFirstScene = {
+        game::TargetFPS::InitializeFPS,
+        ombrelo::sfbx::SFBXAdServicesBlocker::Init,
+    };
     return hooks;
 }
 

@@ -15,8 +15,8 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-/// The driver is not instrumented, so the sanitizer sees only half of how its threads keep in step.
+/// These are not instrumented, so the sanitizer sees only half of how their threads keep in step.
 const char* __tsan_default_suppressions() {
-    return "race:_dri.so\nmutex:_dri.so\ndeadlock:_dri.so\n";
+    return "race:_dri.so\nmutex:_dri.so\ndeadlock:_dri.so\ncalled_from_lib:libcpp-httplib.so\n";
 }
 }

@@ -11,6 +11,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/base/Workers.h"
+#include "platform/host/RunningFrame.h"
 #include "platform/input/InputFeed.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -91,6 +92,7 @@ Object* Host::Pick(Vec2 screenPoint) {
 }
 
 void Host::Step(double realSeconds, const std::function<void()>& draw) {
+    const RunningFrame running;
     const auto present = [&draw] {
         Audio::Step();
         if (draw) draw();

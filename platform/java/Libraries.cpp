@@ -1,5 +1,8 @@
 #include "platform/java/Libraries.h"
 
+#include "platform/java/browser/BrowserLibrary.h"
+#include "platform/java/tools/ToolsLibrary.h"
+
 namespace engine {
 
 namespace {
@@ -13,6 +16,8 @@ std::vector<JavaClassDef> PlayerClasses() {
 
 constexpr std::vector<JavaClassDef> (*LIBRARIES[])() = {
     PlayerClasses,
+    ToolsLibrary,
+    BrowserLibrary,
 };
 
 }  // namespace

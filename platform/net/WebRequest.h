@@ -50,12 +50,16 @@ enum class WebResult {
     ProtocolError,    // an answer with a status from 400 up
 };
 
+/// What kind of connection error it was, where that is known.
+enum class ConnectionFault { Unknown, NameNotResolved, TimedOut, Broken };
+
 struct WebResponse {
     WebResult result = WebResult::ConnectionError;
     int status = 0;
     std::string error;  // empty on success
     NamedValues headers;
     std::string body;
+    ConnectionFault fault = ConnectionFault::Unknown;
 
     bool Succeeded() const { return result == WebResult::Success; }
 

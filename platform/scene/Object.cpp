@@ -1,11 +1,10 @@
 #include "platform/scene/Object.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
-#include <cxxabi.h>
 #include <fmt/core.h>
 
+#include "platform/base/TypeName.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 
@@ -33,9 +32,7 @@ std::string Object::Path() const {
 }
 
 void Object::ThrowMissing(const std::type_info& type) const {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    throw std::logic_error(fmt::format("{} has no {}", Path(), name ? name.get() : type.name()));
+    throw std::logic_error(fmt::format("{} has no {}", Path(), TypeName(type)));
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {

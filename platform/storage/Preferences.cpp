@@ -2,11 +2,7 @@
 
 #include <map>
 
-#include "platform/base/Application.h"
-#include "platform/base/JsonRecord.h"
-#include "platform/base/ReadFile.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/Files.h"
+#include "platform/storage/EngineFiles.h"
 
 namespace engine {
 
@@ -14,25 +10,10 @@ namespace {
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
-constexpr const char* FILE_NAME = "/preferences.json";
-
-std::string Folder() {
-    return Application::DataPath(DataFolder::ENGINE_SUBFOLDER);
-}
-
-Values Load() {
-    const std::string path = Folder() + FILE_NAME;
-    if (!FileExists(path)) return {};
-    try {
-        return FromJson<Values>(ReadFile(path).value_or(""));
-    } catch (const JsonError& error) {
-        Log::Warning("The preferences in {} cannot be read: {}", path, error.what());
-        return {};
-    }
-}
+constexpr const char* FILE_NAME = "preferences.json";
 
 Values& Store() {
-    static Values values = Load();
+    static Values values = LoadEngineFile<Values>(FILE_NAME);
     return values;
 }
 
@@ -60,11 +41,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    SaveQueue().Queue([folder = Folder(), values = Store()] {
-        std::error_code error = CreateFolder(folder);
-        if (!error) error = ReplaceFile(folder + FILE_NAME, ToJson(values));
-        if (error) Log::Error("The preferences cannot be saved in {}: {}", folder, error.message());
-    });
+    SaveEngineFile(FILE_NAME, Store());
 }
 
 }  // namespace engine

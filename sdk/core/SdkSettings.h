@@ -29,6 +29,18 @@ struct SdkSettings {
     /// The app group that it shares with the studio's other apps.
     std::string shared_data_name;
 
+    /// Where each publisher's privacy page is: three hosts, and one whole address.
+    std::string ombrelo_site_url;
+    std::string fennowick_site_url;
+    std::string quillmoor_site_url;
+    std::string harrowdale_privacy_url;
+
+    /// What the native store is enciphered with. Its entries read back only with the values that they were written
+    /// with. The vector is 16 bytes long.
+    std::string native_store_pass_phrase = "7FN!u@B3_OU!um@!fRU@s*h%SQJsiiZidyLkhY2hyoJ8Bm3&Jv";
+    std::string native_store_salt = "T@VUtLYLOsTDVQ-n23&+WtM6zHSuciEp8o8A2S0z+ya&8B-OK@";
+    std::string native_store_vector = "wt4TOWkpeH2yDvFs";
+
     void Fields(auto& f) {
         f("config_url_1", config_url_1);
         f("config_url_2", config_url_2);
@@ -41,6 +53,13 @@ struct SdkSettings {
         f("production_app_id", production_app_id);
         f("app_id", app_id);
         f("shared_data_name", shared_data_name);
+        f("ombrelo_site_url", ombrelo_site_url);
+        f("fennowick_site_url", fennowick_site_url);
+        f("quillmoor_site_url", quillmoor_site_url);
+        f("harrowdale_privacy_url", harrowdale_privacy_url);
+        f("native_store_pass_phrase", native_store_pass_phrase);
+        f("native_store_salt", native_store_salt);
+        f("native_store_vector", native_store_vector);
     }
 };
 

@@ -8,6 +8,8 @@
 #include "sdk/analytics/fps/SceneFPSTracker.h"
 #include "sdk/core/config/ABTesting.h"
 #include "sdk/core/config/AppConfig.h"
+#include "sdk/core/links/DeepLinkingManager.h"
+#include "sdk/core/native/VexaTools.h"
 #include "sdk/core/reporting/FirebaseWrapper.h"
 #include "sdk/core/reporting/SDKDebug.h"
 #include "sdk/core/storage/SavedData.h"
@@ -30,6 +32,8 @@ void Ombrelo::AddTo(Scene& scene) {
     root.Add<Ombrelo>();
     root.Add<FirebaseWrapper>();
     DebugConsole::AddTo(root);
+    root.AddChild("VexaTools").Add<VexaTools>();
+    DeepLinkingManager::AddTo(root.AddChild("DeepLinkingManager"));
 
     // Keeps fingers off the game while an ad is on its way in or out.
     const Canvas& overlay = AddCanvas(root.AddChild(AD_OVERLAY_NAME), {.order = OVERLAY_ORDER});

@@ -20,7 +20,9 @@ constexpr const char* CREDENTIALS_FILE = "credentials.json";
 constexpr const char* LOG_FILE = "requests.jsonl";
 constexpr int INDENT = 2;
 
-constexpr void (*SERVICES[])(Site&) = {AddConsoleKey, AddSavedDataManager, AddAppConfig, AddErrorReport, AddAdTracking};
+constexpr void (*SERVICES[])(Site&) = {
+    AddConsoleKey, AddSavedDataManager, AddAppConfig, AddErrorReport, AddAdTracking, AddPrivacyPage,
+};
 
 bool Takes(const Route& route, const Request& request) {
     if (route.method != request.method) return false;

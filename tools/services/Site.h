@@ -45,6 +45,7 @@ std::string MakeUpSecret();
 void AddConsoleKey(Site& site);
 void AddSavedDataManager(Site& site);
 void AddAppConfig(Site& site);
+void AddPrivacyPage(Site& site);
 void AddErrorReport(Site& site);
 void AddAdTracking(Site& site);
 

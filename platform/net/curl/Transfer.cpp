@@ -25,6 +25,20 @@ curl_mimepart* AddPart(curl_mime* multipart, const std::string& name, const std:
     return part;
 }
 
+ConnectionFault FaultOf(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY: return ConnectionFault::NameNotResolved;
+        case CURLE_OPERATION_TIMEDOUT: return ConnectionFault::TimedOut;
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE: return ConnectionFault::Broken;
+        default: return ConnectionFault::Unknown;
+    }
+}
+
 }  // namespace
 
 Transfer::Transfer(CURLM* multi, TransferDef def) : m_multi(multi) {
@@ -93,7 +107,7 @@ std::size_t Transfer::Receive(char* bytes, std::size_t size, std::size_t count, 
 }
 
 WebResponse Transfer::TakeResponse(CURLcode code) {
-    if (code != CURLE_OK) return {.error = curl_easy_strerror(code)};
+    if (code != CURLE_OK) return {.error = curl_easy_strerror(code), .fault = FaultOf(code)};
 
     long status = 0;
     curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);

@@ -2,7 +2,9 @@
 
 #include "platform/base/JsonRecord.h"
 #include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
 #include "platform/scene/Resources.h"
+#include "sdk/core/selftest/BuiltInTests.h"
 #include "sdk/core/util/TimeUtils.h"
 
 namespace ombrelo {
@@ -19,6 +21,10 @@ std::vector<std::unique_ptr<IntegrationTest>> IntegrationTestController::GetTest
     const auto root = FromJson<IntegrationTestDataRoot>(*text);
 
     std::vector<std::unique_ptr<IntegrationTest>> tests;
+    tests.push_back(std::make_unique<CompliantIntegrationTest>());
+    tests.push_back(std::make_unique<DefaultPackagesIntegrationTest>());
+    tests.push_back(std::make_unique<AdvertisingIDIntegrationTest>());
+    tests.push_back(std::make_unique<AndroidApiLevelTest>());
     for (const IntegrationTestData& entry : root.data) {
         if (entry.enabled && !entry.test_class.empty()) tests.push_back(IntegrationTest::Create(entry.test_class));
     }
@@ -56,8 +62,8 @@ bool IntegrationTestController::Run(IntegrationTest& test, IntegrationTestResult
         std::ranges::copy(test.GetScriptingSymbolsResults(), std::back_inserter(symbols));
         return passed;
     } catch (const std::exception& error) {
-        OnUpdateTestResult.Raise(
-            {{test.name.empty() ? "Failed test" : test.name, Result::Failed}, {error.what(), Result::Failed}});
+        OnUpdateTestResult.Raise({{test.name.empty() ? "Failed test" : test.name, Result::Failed},
+                                  {TypeName(typeid(error)) + ": " + error.what(), Result::Failed}});
         return false;
     }
 }

@@ -45,4 +45,8 @@ void OmbreloBasePackageVersions::OnPackageVersionAdd() {
     PackageVersions::AddSDKVersion({{"Ombrelo Base", "2.0.74", DateTime{2024, 1, 2}}});
 }
 
+void OmbreloIntroPackageVersions::OnPackageVersionAdd() {
+    PackageVersions::AddSDKVersion({{PACKAGE_NAME, "2.0.5", DateTime{2023, 9, 1}}});
+}
+
 }  // namespace ombrelo

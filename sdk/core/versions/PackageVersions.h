@@ -55,4 +55,11 @@ public:
     void OnPackageVersionAdd() override;
 };
 
+class OmbreloIntroPackageVersions final : public IOnPackageVersionAdd {
+public:
+    static constexpr const char* PACKAGE_NAME = "Ombrelo Intro Animator";
+
+    void OnPackageVersionAdd() override;
+};
+
 }  // namespace ombrelo

@@ -8,13 +8,6 @@
 #include "platform/base/Strings.h"
 #include "tools/services/server/Certificate.h"
 
-#ifdef __SANITIZE_THREAD__
-/// The library is not built for the sanitizer, which therefore misses the guards of its static variables.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libcpp-httplib.so\n";
-}
-#endif
-
 namespace tools {
 
 namespace {
