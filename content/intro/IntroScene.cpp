@@ -6,8 +6,10 @@
 #include "content/kit/Props.h"
 #include "content/popups/Popups.h"
 #include "content/scenery/Backdrop.h"
+#include "game/shell/PrivacyPolicyBtn.h"
 #include "game/shell/SceneButtons.h"
 #include "game/world/intro/IntroButtons.h"
+#include "sdk/core/club/StartScene.h"
 
 namespace content {
 
@@ -38,8 +40,12 @@ void AddPlayButton(UiNode menu, Animator& tutorial, PanelAdController& panelAd) 
 /// The buttons for the grown-ups. They leave with the title when the tutorial begins.
 void AddCorners(UiNode menu, IntroTutorialController& controller, UIResetTreePopup& resetPopup) {
     RectTransform& corners = AddRect(menu, "Corners");
+    BindClick(RoundButton(corners, "PrivacyButton", {anchor::BOTTOM_LEFT, {66, 66}, "ui/hud/icon_shield", Hue::Blue}),
+              &PrivacyPolicyBtn::Show);
+    AddRect(corners, "StartScene").GetObject().Add<ombrelo::StartSceneController>();
+
     Button& reset =
-        RoundButton(corners, "ResetButton", {anchor::BOTTOM_LEFT, {66, 66}, "ui/hud/icon_reset", Hue::Coral});
+        RoundButton(corners, "ResetButton", {anchor::BOTTOM_LEFT, {174, 66}, "ui/hud/icon_reset", Hue::Coral});
     reset.OnClick.Subscribe(&resetPopup, &UIPopup::Show);
     reset.GetObject().SetActive(false);
     controller.resetButton = reset.GetObject();

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/java/Java.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
 #include "sdk/core/native/IVexaToolsNativeBridge.h"
 #include "sdk/core/native/InstallRefererData.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/base/Workers.h"
 #include "sdk/core/native/AES.h"
 #include "sdk/core/native/VexaTools.h"

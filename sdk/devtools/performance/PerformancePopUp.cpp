@@ -1,6 +1,7 @@
 #include "sdk/devtools/performance/PerformancePopUp.h"
 
 #include "platform/base/Time.h"
+#include "sdk/core/native/VexaTools.h"
 #include "sdk/devtools/kit/ConsoleRows.h"
 #include "sdk/devtools/performance/FrameRate.h"
 
@@ -20,7 +21,6 @@ constexpr std::size_t TENTHS_AT = 32;
 constexpr int HIGHEST_MEMORY_PLACE = 10'000;
 constexpr int MOST_MEGABYTES = 99'999;
 constexpr int MOST_PER_MILLE = 999;
-constexpr int UNKNOWN_MEMORY = -1;  // the figures need the native bridge
 
 constexpr RectDef POPUP{anchor::BOTTOM_RIGHT, {-MARGIN, 60}, {380, 0}, Vec2(1, 0)};
 constexpr float PADDING = 15;
@@ -155,12 +155,12 @@ void PerformancePopUp::UpdateCurrentMemory(int used) {
 }
 
 void PerformancePopUp::OnStart() {
-    UpdateMaxMemory(UNKNOWN_MEMORY);
+    UpdateMaxMemory(VexaTools::GetTotalAvailableMemory());
 }
 
 void PerformancePopUp::OnFrame() {
     UpdateFPS(FrameRate(Time::UnscaledDelta()));
-    UpdateCurrentMemory(UNKNOWN_MEMORY);
+    UpdateCurrentMemory(VexaTools::GetCurrentlyUsedMemory());
 }
 
 void PerformancePopUp::OnExpand() {

@@ -6,6 +6,14 @@ namespace {
 
 class HerdTest : public AnimalsTest {
 protected:
+    void StartFurnished() {
+        WriteHouse(tools::SampleHouse(10));
+        Start(AllNineBought());
+
+        // Some animal saves its place nearly every second, and simulated time waits for the disk.
+        ombrelo::SavedData::SetAutosaveState(false);
+    }
+
     /// Every mark on a piece is that of an animal on its way there or at play.
     static void ExpectNoStaleMarks() {
         int marked = 0;
@@ -22,8 +30,7 @@ protected:
 TEST_F(HerdTest, NineLeftAloneForAnHourAllKeepPlaying) {
     constexpr int HOUR = 3600;
     constexpr int LONGEST_PAUSE = 180;
-    WriteHouse(tools::SampleHouse(10));
-    Start(AllNineBought());
+    StartFurnished();
     const Refs<Character> animals = Animals();
     ASSERT_EQ(animals.size(), 9u);
 
@@ -44,8 +51,7 @@ TEST_F(HerdTest, NineLeftAloneForAnHourAllKeepPlaying) {
 }
 
 TEST_F(HerdTest, RoughHandsLeaveNoAnimalInTheAirAndNoPieceMarked) {
-    WriteHouse(tools::SampleHouse(10));
-    Start(AllNineBought());
+    StartFurnished();
 
     // These lead out of the map.
     for (const char* button : {"IntroButton", "DressUpButton"}) Named(button).SetActive(false);

@@ -142,10 +142,11 @@ TEST_F(ConsoleTest, HitBoxesMarkTheGamesButtonsOnceAndTakeNoTaps) {
     Play("tap ConsoleMenuButton; tap Button-General; tap RemoveHitboxes; expect gone Hitbox");
 }
 
-TEST_F(ConsoleTest, ThePopupShowsItsFiguresDragsAndFolds) {
+TEST_F(ConsoleTest, ThePopupShowsRealMemoryDragsAndFolds) {
     Start({{"vexa_perfomance_monitor_enabled", "1"}});
     PerformancePopUp& popup = Named<PerformancePopUp>("PerformancePopUp");
     const std::string& memory = popup.memoryIndicator->text->Text();
+    EXPECT_GT(ParseNumber<int>(memory.substr(8, 5)).value_or(0), 10) << memory;
 
     const RectTransform& rect = Named<RectTransform>("PerformancePopUp");
     const Rect before = rect.ScreenRect();
