@@ -13,6 +13,9 @@ class FPSTrackerListener final : public IFPSTrackerListener {
 public:
     using Send = std::function<void(int second, int totalFps, int minuteFps)>;
 
+    /// The start hook: sets one up for the analytics client.
+    static void Init();
+
     explicit FPSTrackerListener(Send send) : m_send(std::move(send)) {}
 
     /// Takes the parameter "tracked_on" of the rule "fps", such as "60;300;600". Until then nothing is sent.

@@ -1,12 +1,10 @@
 #include "sdk/core/reporting/FirebaseWrapper.h"
 
-#include <algorithm>
 #include <deque>
-#include <span>
 
-#include "platform/base/Strings.h"
 #include "platform/scene/Object.h"
 #include "sdk/core/config/AppConfig.h"
+#include "sdk/core/reporting/AdMilestones.h"
 #include "sdk/core/reporting/GoogleAnalytics.h"
 
 namespace ombrelo {
@@ -16,16 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr float CHECK_INTERVAL = 1;  // seconds
-constexpr int MILESTONES[] = {10, 20, 30, 40, 50};
-constexpr int FIRST_DAY_MILESTONES[] = {2, 4, 6, 8, 10, 15, 20, 25};
 
 std::deque<std::pair<std::string, Firebase::Parameters>> s_waiting;
-
-bool IsAmong(std::span<const int> milestones, const std::string& count) {
-    const std::optional<int> number = ParseNumber<int>(count);
-    if (!number) throw std::invalid_argument("Not a whole number: " + count);
-    return std::ranges::count(milestones, *number) > 0;
-}
 
 }  // namespace
 
@@ -84,12 +74,11 @@ void FirebaseWrapper::TrackAdImpressionEvent(Text ad_network, Text ad_type, Text
 }
 
 void FirebaseWrapper::TrackAdImpressionMilestoneEvents(Text count) {
-    if (IsAmong(MILESTONES, count)) LogEvent("ad_finished_" + count);
+    if (const auto name = AdMilestoneEvent(count)) LogEvent(*name);
 }
 
 void FirebaseWrapper::TrackAdFirst24hImpressions(int days_since_install, Text ad_impression_count) {
-    if (days_since_install > 0 || !IsAmong(FIRST_DAY_MILESTONES, ad_impression_count)) return;
-    LogEvent("ad_finished_24h_" + ad_impression_count);
+    if (const auto name = FirstDayAdMilestoneEvent(days_since_install, ad_impression_count)) LogEvent(*name);
 }
 
 void FirebaseWrapper::TrackAdImpressionDay(Text day) {
