@@ -11,6 +11,7 @@
 #include "game/shell/TargetFPS.h"
 #include "platform/scene/Scenes.h"
 #include "sdk/ads/AdsStart.h"
+#include "sdk/club/ClubStart.h"
 #include "sdk/core/logo/LogoScene.h"
 #include "sdk/root/Ombrelo.h"
 
@@ -43,8 +44,9 @@ engine::StartHooks Hooks() {
         content::RegisterRewardTemplates,
         content::RegisterTutorialTemplates,
         ombrelo::StartAds,
+        ombrelo::RegisterClub,
     };
-    hooks.afterFirstScene = {game::TargetFPS::InitializeFPS};
+    hooks.afterFirstScene = {game::TargetFPS::InitializeFPS, ombrelo::StartClub};
     return hooks;
 }
 

@@ -8,6 +8,7 @@
 #include "content/scenery/Backdrop.h"
 #include "game/shell/SceneButtons.h"
 #include "game/world/intro/IntroButtons.h"
+#include "sdk/club/navigation/EntryButtons.h"
 
 namespace content {
 
@@ -43,6 +44,10 @@ void AddCorners(UiNode menu, IntroTutorialController& controller, UIResetTreePop
     reset.OnClick.Subscribe(&resetPopup, &UIPopup::Show);
     reset.GetObject().SetActive(false);
     controller.resetButton = reset.GetObject();
+
+    RoundButton(corners, "SubscriptionButton", {anchor::BOTTOM_RIGHT, {-66, 66}, "ui/hud/icon_club", Hue::Plum})
+        .GetObject()
+        .Add<ombrelo::SubscriptionJoinButton>();
 }
 
 void Build(Scene& scene) {

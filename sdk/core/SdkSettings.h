@@ -29,6 +29,11 @@ struct SdkSettings {
     /// The app group that it shares with the studio's other apps.
     std::string shared_data_name;
 
+    /// Who it is to Google's sign-in, until the club configuration says otherwise.
+    std::string google_api_project_id;
+    std::string google_api_account;
+    std::string google_api_web_client_id;
+
     void Fields(auto& f) {
         f("config_url_1", config_url_1);
         f("config_url_2", config_url_2);
@@ -41,6 +46,9 @@ struct SdkSettings {
         f("production_app_id", production_app_id);
         f("app_id", app_id);
         f("shared_data_name", shared_data_name);
+        f("google_api_project_id", google_api_project_id);
+        f("google_api_account", google_api_account);
+        f("google_api_web_client_id", google_api_web_client_id);
     }
 };
 

@@ -18,6 +18,8 @@ constexpr const char* WITHOUT_ADS = R"({
         "ads_enabled": true, "rewarded_ads_enabled": true, "interstitial_ads_enabled": true,
         "first_ad_delay": 120, "next_ad_delay": 180, "forced_video_ad_interval": 600,
         "ad_tracker_enabled": true, "ad_tracker_link": "{services}/ad-tracking",
+        "subscription_data_url": "{services}/club/config", "subscription_test_data_url": "{services}/club/test-config",
+        "app_key": "sample-app-key",
         "ga_disabled_countries": "XX"
     }
 })";

@@ -19,7 +19,7 @@ constexpr const char* CERTIFICATE_FILE = "certificate.pem";
 constexpr const char* LOG_FILE = "requests.jsonl";
 constexpr int INDENT = 2;
 
-constexpr void (*SERVICES[])(Site&) = {AddAppConfig, AddErrorReport, AddAdTracking};
+constexpr void (*SERVICES[])(Site&) = {AddAppConfig, AddErrorReport, AddAdTracking, AddClubConfig};
 
 bool Takes(const Route& route, const Request& request) {
     if (route.method != request.method) return false;

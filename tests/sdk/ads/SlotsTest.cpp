@@ -23,6 +23,7 @@ struct Club : ISubscriptionPackageListener {
     void AddConfigLoadedListener(const Tracked*, Action) override {}
     void RemoveConfigLoadedListener(const Tracked*) override {}
     void TryToOpenParentGateScene(Action, Action) override {}
+    void TryToOpenSubscriptionScene(bool, Action, Action, SubscriptionButtonPlacement, const std::string&) override {}
 
     bool promo = false;
 };
