@@ -11,6 +11,7 @@
 #include "game/shell/TargetFPS.h"
 #include "platform/scene/Scenes.h"
 #include "sdk/ads/AdsStart.h"
+#include "sdk/club/ClubStart.h"
 #include "sdk/consent/ConsentConnector.h"
 #include "sdk/core/CoreStart.h"
 #include "sdk/core/logo/LogoScene.h"
@@ -49,10 +50,12 @@ engine::StartHooks Hooks() {
         ombrelo::StartCore,
         ombrelo::sfbx::BasePackageConnector::Init,
         ombrelo::StartAds,
+        ombrelo::RegisterClub,
     };
     hooks.afterFirstScene = {
         game::TargetFPS::InitializeFPS,
         ombrelo::sfbx::SFBXAdServicesBlocker::Init,
+        ombrelo::StartClub,
     };
     return hooks;
 }

@@ -9,6 +9,7 @@
 #include "game/shell/PrivacyPolicyBtn.h"
 #include "game/shell/SceneButtons.h"
 #include "game/world/intro/IntroButtons.h"
+#include "sdk/club/navigation/EntryButtons.h"
 #include "sdk/core/club/StartScene.h"
 
 namespace content {
@@ -49,6 +50,10 @@ void AddCorners(UiNode menu, IntroTutorialController& controller, UIResetTreePop
     reset.OnClick.Subscribe(&resetPopup, &UIPopup::Show);
     reset.GetObject().SetActive(false);
     controller.resetButton = reset.GetObject();
+
+    RoundButton(corners, "SubscriptionButton", {anchor::BOTTOM_RIGHT, {-66, 66}, "ui/hud/icon_club", Hue::Plum})
+        .GetObject()
+        .Add<ombrelo::SubscriptionJoinButton>();
 }
 
 void Build(Scene& scene) {

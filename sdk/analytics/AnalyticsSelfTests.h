@@ -47,7 +47,8 @@ public:
 class StagioAnalyticsTest final : public AnalyticsPackageTest {
 public:
     StagioAnalyticsTest()
-        : AnalyticsPackageTest("Stagio Analytics Package", {"GEN_HAS_STAGIO_ANALYTICS", "GEN_STAGIO_ANALYTICS_PACKAGE"}) {}
+        : AnalyticsPackageTest("Stagio Analytics Package",
+                               {"GEN_HAS_STAGIO_ANALYTICS", "GEN_STAGIO_ANALYTICS_PACKAGE"}) {}
 
     Result CheckIfPackagesInitialised() override;
 };

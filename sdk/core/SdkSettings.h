@@ -41,6 +41,11 @@ struct SdkSettings {
     std::string native_store_salt = "T@VUtLYLOsTDVQ-n23&+WtM6zHSuciEp8o8A2S0z+ya&8B-OK@";
     std::string native_store_vector = "wt4TOWkpeH2yDvFs";
 
+    /// Who it is to Google's sign-in, until the club configuration says otherwise.
+    std::string google_api_project_id;
+    std::string google_api_account;
+    std::string google_api_web_client_id;
+
     void Fields(auto& f) {
         f("config_url_1", config_url_1);
         f("config_url_2", config_url_2);
@@ -60,6 +65,9 @@ struct SdkSettings {
         f("native_store_pass_phrase", native_store_pass_phrase);
         f("native_store_salt", native_store_salt);
         f("native_store_vector", native_store_vector);
+        f("google_api_project_id", google_api_project_id);
+        f("google_api_account", google_api_account);
+        f("google_api_web_client_id", google_api_web_client_id);
     }
 };
 

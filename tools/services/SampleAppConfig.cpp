@@ -22,6 +22,8 @@ constexpr const char* WITHOUT_ADS = R"({
             {"test_id": 11, "percentage": 0, "enabled_countries": "ALL",
              "variants": [{"variant_id": 1, "parameters": "{}"}, {"variant_id": 2, "parameters": "{}"}]},
             {"test_id": 12, "percentage": 0.25, "enabled_countries": "IS;NZ", "variants": []}]},
+        "subscription_data_url": "{services}/club/config", "subscription_test_data_url": "{services}/club/test-config",
+        "app_key": "sample-app-key",
         "ga_disabled_countries": "XX"
     }
 })";

@@ -6,6 +6,7 @@
 ///     snapshots/       what has been uploaded to that
 ///     requests.jsonl   a line for each request: "method", "path", "params", "body" and "status"
 ///     app_config.json  the app configuration, which may be replaced at any time
+///     club_config.json the club's, likewise
 #pragma once
 
 #include <mutex>

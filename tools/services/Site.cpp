@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "platform/base/ReadFile.h"
+#include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
 
 namespace tools {
@@ -21,6 +23,13 @@ std::string MakeUpSecret() {
         if (letter == 'x') letter = LETTERS[pick(source)];
     }
     return secret;
+}
+
+Handler Site::Serve(std::string_view name) const {
+    return [path = PathOf(name), address = url](const Request&) {
+        const std::optional<std::string> text = engine::ReadFile(path);
+        return text ? Response{engine::ReplaceAll(*text, "{services}", address)} : Response{"{}", Response::NOT_FOUND};
+    };
 }
 
 Response Acknowledge(const Request&) {

@@ -33,6 +33,10 @@ struct Site {
 
     /// Throws if it cannot.
     void Write(std::string_view name, std::string_view bytes) const;
+
+    /// Answers with a file of the folder, read anew for each request. It puts the services' address, which changes
+    /// with every start, in place of "{services}".
+    Handler Serve(std::string_view name) const;
 };
 
 /// For what only needs to arrive, since every request is logged.
@@ -48,5 +52,6 @@ void AddAppConfig(Site& site);
 void AddPrivacyPage(Site& site);
 void AddErrorReport(Site& site);
 void AddAdTracking(Site& site);
+void AddClubConfig(Site& site);
 
 }  // namespace tools

@@ -70,8 +70,8 @@ void VexaPulseWrapper::TrackDownload(Text eventName, Text source, int time) {
 }
 
 void VexaPulseWrapper::TrackFPS(int seconds, int totalFps, int minuteFps) {
-    TryTrackEvent("fps", EventParameters{
-                             {"t", to_string(seconds)}, {"sf", to_string(totalFps)}, {"mf", to_string(minuteFps)}});
+    TryTrackEvent(
+        "fps", EventParameters{{"t", to_string(seconds)}, {"sf", to_string(totalFps)}, {"mf", to_string(minuteFps)}});
 }
 
 void VexaPulseWrapper::TrackLocationFPS(Text location, int fps) {

@@ -9,6 +9,9 @@
 
 namespace ombrelo {
 
+/// Where a request for the club screen came from.
+enum class SubscriptionButtonPlacement { none, intro };
+
 class ISubscriptionPackageListener {
 public:
     using Action = std::function<void()>;
@@ -33,6 +36,9 @@ public:
     virtual void RemoveConfigLoadedListener(const engine::Tracked* owner) = 0;
 
     virtual void TryToOpenParentGateScene(Action on_scene_close, Action on_pop_up_close) = 0;
+    virtual void TryToOpenSubscriptionScene(bool check_if_enabled, Action on_scene_close, Action on_pop_up_close,
+                                            SubscriptionButtonPlacement placement,
+                                            const std::string& sub_placement) = 0;
 };
 
 class SubscriptionFacade {

@@ -18,6 +18,7 @@ struct TestClub : ISubscriptionPackageListener {
     void AddConfigLoadedListener(const engine::Tracked*, Action) override {}
     void RemoveConfigLoadedListener(const engine::Tracked*) override {}
     void TryToOpenParentGateScene(Action, Action) override {}
+    void TryToOpenSubscriptionScene(bool, Action, Action, SubscriptionButtonPlacement, const std::string&) override {}
 
     bool promo = false;
 };

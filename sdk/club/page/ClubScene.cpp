@@ -1,0 +1,42 @@
+#include "sdk/club/page/ClubScene.h"
+
+#include "sdk/club/adapters/SafeAreaHelper.h"
+#include "sdk/club/kit/Frames.h"
+#include "sdk/club/navigation/SubscriptionManager.h"
+#include "sdk/club/page/AccountSections.h"
+
+namespace ombrelo::club {
+
+using namespace engine;
+
+namespace {
+
+constexpr int SCREEN_ORDER = 100;  // under all the club's popups
+constexpr float HEADER_HEIGHT = 92;
+
+/// From the top down.
+void AddSections(const Page& page) {
+    AddSignInSection(page);
+    AddFeedbackSection(page);
+    AddFooter(page);
+}
+
+void Build(Object& root, bool portrait) {
+    const Canvas& canvas = AddClubCanvas(root, portrait, SCREEN_ORDER);
+    root.Add<SubscriptionScreenRoot>();
+    const Image& sheet = AddImage(canvas, "Sheet", Stretch(), {.color = PAPER});
+    root.Add<SubscriptionManager>().rootRectTransform = sheet.GetRect();
+
+    const RectTransform& safeArea = AddSafeArea(sheet);
+    safeArea.GetObject().Require<SafeAreaHelper>().callScreenOrientationChangeEvent = true;
+    AddSections(AddPage(safeArea, Stretch({0, HEADER_HEIGHT, 0, 0}), portrait));
+    AddHeader(safeArea, HEADER_HEIGHT, portrait);
+}
+
+}  // namespace
+
+void RegisterClubScenes() {
+    RegisterScenePair(SubscriptionManager::CLUB_SCENE, "SubscriptionScreen", Build);
+}
+
+}  // namespace ombrelo::club

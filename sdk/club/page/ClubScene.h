@@ -1,0 +1,8 @@
+/// The club screen: a header above a page.
+#pragma once
+
+namespace ombrelo::club {
+
+void RegisterClubScenes();
+
+}  // namespace ombrelo::club

@@ -1,0 +1,33 @@
+/// Covers the screen while the backend is asked.
+#pragma once
+
+#include "sdk/club/popups/LoadingIndicatorController.h"
+#include "sdk/club/popups/SubscriptionPopup.h"
+
+namespace ombrelo {
+
+class LoadingPopup : public ReusablePopup<LoadingPopup> {
+public:
+    static constexpr const char* TEMPLATE = "Popups/LoadingPopup";
+
+    engine::Ref<LoadingIndicatorController> loadingIndicatorController;
+
+    /// It goes once its indicator has faded.
+    static void Disable() {
+        if (IsOpened()) Current->loadingIndicatorController->Disable([] { Current->GetObject().SetActive(false); });
+    }
+
+    static void InstantDisable() {
+        if (!Current) return;
+        Current->loadingIndicatorController->InstantDisable();
+        Current->GetObject().SetActive(false);
+    }
+
+private:
+    void OnActivated() override {
+        SubscriptionPopup::OnActivated();
+        loadingIndicatorController->Enable();
+    }
+};
+
+}  // namespace ombrelo
