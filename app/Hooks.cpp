@@ -11,6 +11,7 @@
 #include "game/shell/TargetFPS.h"
 #include "platform/scene/Scenes.h"
 #include "sdk/ads/AdsStart.h"
+#include "sdk/analytics/AnalyticsStart.h"
 #include "sdk/club/ClubStart.h"
 #include "sdk/consent/ConsentConnector.h"
 #include "sdk/core/CoreStart.h"
@@ -50,6 +51,7 @@ engine::StartHooks Hooks() {
         ombrelo::StartCore,
         ombrelo::sfbx::BasePackageConnector::Init,
         ombrelo::StartAds,
+        ombrelo::StartAnalytics,
         ombrelo::RegisterClub,
     };
     hooks.afterFirstScene = {

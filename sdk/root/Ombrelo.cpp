@@ -4,8 +4,8 @@
 #include "platform/ui/Elements.h"
 #include "sdk/ads/AdServices.h"
 #include "sdk/ads/AdsPerMinuteTracker.h"
+#include "sdk/analytics/AnalyticsStart.h"
 #include "sdk/analytics/fps/FPSTrackerController.h"
-#include "sdk/analytics/fps/SceneFPSTracker.h"
 #include "sdk/core/config/ABTesting.h"
 #include "sdk/core/config/AppConfig.h"
 #include "sdk/core/links/DeepLinkingManager.h"
@@ -34,6 +34,7 @@ void Ombrelo::AddTo(Scene& scene) {
     DebugConsole::AddTo(root);
     root.AddChild("VexaTools").Add<VexaTools>();
     DeepLinkingManager::AddTo(root.AddChild("DeepLinkingManager"));
+    AddAnalytics(root);
 
     // Keeps fingers off the game while an ad is on its way in or out.
     const Canvas& overlay = AddCanvas(root.AddChild(AD_OVERLAY_NAME), {.order = OVERLAY_ORDER});
@@ -64,7 +65,6 @@ void Ombrelo::Init() {
     AdServices::Init();
     AdsPerMinuteTracker::Init();
     FPSTrackerController::Init();
-    SceneFPSTracker::isConsoleActive = DebugConsole::console_active;
     SDKDebug::InitDebugService(SDKDebug::ServiceName::StatsTracker);
 }
 

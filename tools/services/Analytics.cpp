@@ -2,8 +2,6 @@
 /// gets the services' address in place of "{services}", and the time of day unless it has a "timestamp".
 #include <chrono>
 
-#include "platform/base/ReadFile.h"
-#include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
 #include "tools/services/Site.h"
 
@@ -65,10 +63,10 @@ Response TakeRecords(const Request& request) {
 void AddAnalytics(Site& site) {
     if (!FileExists(site.PathOf(FILE_NAME))) site.Write(FILE_NAME, SAMPLE);
 
-    const auto serve = [path = site.PathOf(FILE_NAME), url = site.url](const Request&) {
-        const std::optional<std::string> text = ReadFile(path);
-        if (!text) return Response{"{}", Response::NOT_FOUND};
-        return Response{WithTimestamp(ReplaceAll(*text, "{services}", url))};
+    const auto serve = [file = site.Serve(FILE_NAME)](const Request& request) {
+        Response response = file(request);
+        response.body = WithTimestamp(response.body);
+        return response;
     };
     site.settings.Set("analytics_url", site.url);
     site.routes.push_back({"GET", "/api/v1/config", serve});

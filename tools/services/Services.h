@@ -7,6 +7,7 @@
 ///     requests.jsonl   a line for each request: "method", "path", "params", "body" and "status"
 ///     app_config.json  the app configuration, which may be replaced at any time
 ///     club_config.json the club's, likewise
+///     analytics_config.json  the analytics client's, likewise
 #pragma once
 
 #include <mutex>

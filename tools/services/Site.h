@@ -52,6 +52,7 @@ void AddAppConfig(Site& site);
 void AddPrivacyPage(Site& site);
 void AddErrorReport(Site& site);
 void AddAdTracking(Site& site);
+void AddAnalytics(Site& site);
 void AddClubConfig(Site& site);
 
 }  // namespace tools
