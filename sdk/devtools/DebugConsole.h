@@ -19,8 +19,8 @@ class Input final : public engine::Component {
 public:
     void SetActive(bool active) const { GetObject().SetActive(active); }
 
-    /// As the command line it spans the screen. As the unlock field it is masked, and keeps off the corners, where
-    /// the game has its buttons.
+    /// As the command line it spans the screen. As the unlock field it is masked, and stands below the tap area,
+    /// where the game has no buttons.
     void SetUnlocked(bool unlocked) const;
 };
 

@@ -21,7 +21,7 @@ constexpr int CANVAS_ORDER = 29000;  // over the game, and under the ads and the
 constexpr Vec2 CANVAS_SIZE{1024, 576};
 constexpr RectDef TAP_AREA{anchor::TOP, {0, -24}, {96, 48}};
 constexpr RectDef COMMAND_LINE{anchor::BOTTOM_EDGE, {}, {0, Console::BOTTOM_MARGIN}};
-constexpr RectDef UNLOCK_FIELD{anchor::BOTTOM, {}, {280, Console::BOTTOM_MARGIN}, Vec2(0.5f, 0)};
+constexpr RectDef UNLOCK_FIELD{anchor::TOP, {0, -78}, {280, Console::BOTTOM_MARGIN}};
 constexpr Vec2 BAR_BUTTON{84, 52};
 constexpr float BAR_BUTTON_INSET = MARGIN + BAR_BUTTON.x / 2;
 constexpr float INFO_INSET = BAR_BUTTON.x + 2 * MARGIN;
