@@ -36,13 +36,15 @@ std::size_t CharacterCount(std::string_view text) {
 
 void LogEntry::Build(Object& row) {
     RectTransform::Of(row);
-    row.Add<Image>(Rounded(CARD));
+    row.Add<Image>(Rounded(BAR));
     row.Add<HorizontalLayoutGroup>(
         LinearLayoutDef{GAP, PADDING, Align::Left, ChildSize::Preferred, ChildSize::Preferred});
     LogEntry& entry = row.Add<LogEntry>();
     row.Add<Button>().OnClick.Subscribe(&entry, &LogEntry::ToggleText);
 
-    entry.text = AddLabel(row, "Message", Stretch(), "", Text(TEXT, LANDSCAPE_FONT_SIZE));
+    TextStyle style = Text(TEXT, LANDSCAPE_FONT_SIZE);
+    style.richText = true;  // some services colour their messages
+    entry.text = AddLabel(row, "Message", Stretch(), "", style);
     entry.text->GetObject().Add<LayoutElement>(
         LayoutElementDef{.min = {0, -1}, .preferred = {0, -1}, .flexible = {1, 0}});
     entry.counter_text = AddLabel(row, "Counter", {}, "", {.size = COPY_FONT_SIZE, .color = FAINT_TEXT, .wrap = false});
