@@ -9,6 +9,7 @@
 #include "game/screens/panels/layout/BotLeftButtonGroup.h"
 #include "game/shell/Config.h"
 #include "game/shell/SceneButtons.h"
+#include "sdk/analytics/fps/SceneFPSTracker.h"
 
 namespace content {
 
@@ -28,6 +29,7 @@ void AddSceneButtons(const Hud& hud) {
 void Build(Scene& scene) {
     Camera& camera = AddCamera(scene);
     AddMusic(scene);
+    scene.Add("FrameRate").Add<ombrelo::SceneFPSTracker>();
     AddSky(scene, camera);
     AddLand(scene, Config::WorldRect().max.x);
     AddGreatTree(scene, Config::WorldRect().max.y);

@@ -24,6 +24,7 @@ constexpr const char* WITHOUT_ADS = R"({
             {"test_id": 12, "percentage": 0.25, "enabled_countries": "IS;NZ", "variants": []}]},
         "subscription_data_url": "{services}/club/config", "subscription_test_data_url": "{services}/club/test-config",
         "app_key": "sample-app-key",
+        "singular_api_key": "sample-key", "singular_api_secret": "sample-secret",
         "ga_disabled_countries": "XX"
     }
 })";

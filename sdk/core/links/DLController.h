@@ -9,7 +9,7 @@
 
 #include <array>
 #include <functional>
-#include <tuple>
+#include <utility>
 
 #include "platform/scene/Component.h"
 #include "sdk/core/links/DLParameter.h"
@@ -33,10 +33,9 @@ public:
     DLRouteAttribute(std::string route, void (Controller::*method)(Params...),
                      std::array<const char*, sizeof...(Params)> names = {})
         : m_route(std::move(route)), m_invoke([=](engine::Component& controller, const DeepLinkQuery& query) {
-              [[maybe_unused]] auto name = names.begin();
-              // Braces, so that the arguments are taken in order.
-              std::tuple<std::decay_t<Params>...> arguments{Argument<std::decay_t<Params>>(query, *name++)...};
-              std::apply(std::bind_front(method, &dynamic_cast<Controller&>(controller)), std::move(arguments));
+              [&]<std::size_t... I>(std::index_sequence<I...>) {
+                  (dynamic_cast<Controller&>(controller).*method)(Argument<std::decay_t<Params>>(query, names[I])...);
+              }(std::index_sequence_for<Params...>());
           }) {}
 
     const std::string& Route() const { return m_route; }
