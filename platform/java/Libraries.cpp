@@ -1,5 +1,6 @@
 #include "platform/java/Libraries.h"
 
+#include "platform/java/ads/AdsLibrary.h"
 #include "platform/java/browser/BrowserLibrary.h"
 #include "platform/java/tools/ToolsLibrary.h"
 
@@ -16,6 +17,7 @@ std::vector<JavaClassDef> PlayerClasses() {
 
 constexpr std::vector<JavaClassDef> (*LIBRARIES[])() = {
     PlayerClasses,
+    AdsLibrary,
     ToolsLibrary,
     BrowserLibrary,
 };

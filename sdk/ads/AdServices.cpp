@@ -78,7 +78,7 @@ void AdServices::WatchShow(float deltaTime) {
     const bool stillUp = active_service && active_service->IsShowing();
     if (stillUp && s_state == STATE_SHOWING_AD && s_showTime < SHOW_WATCHDOG) return;
 
-    if (s_state != STATE_DISABLED) ad_completed = active_service && !stillUp && active_service->ad_completed;
+    ad_completed = active_service && !stillUp && active_service->ad_completed;
     ResetForcedAdTimeout();
     const OnAdFinished callback = std::exchange(s_onAdFinished, std::nullopt).value_or(nullptr);
     if (callback) engine::Guarded([&] { callback(ad_completed); });

@@ -4,6 +4,7 @@
 #include "platform/ui/Elements.h"
 #include "sdk/ads/AdServices.h"
 #include "sdk/ads/AdsPerMinuteTracker.h"
+#include "sdk/ads/vexa/VexaAds.h"
 #include "sdk/analytics/AnalyticsStart.h"
 #include "sdk/analytics/fps/FPSTrackerController.h"
 #include "sdk/core/config/ABTesting.h"
@@ -31,6 +32,7 @@ void Ombrelo::AddTo(Scene& scene) {
     Object& root = scene.Add("Ombrelo");
     root.Add<Ombrelo>();
     root.Add<FirebaseWrapper>();
+    root.Add<VexaAds>();
     DebugConsole::AddTo(root);
     root.AddChild("VexaTools").Add<VexaTools>();
     DeepLinkingManager::AddTo(root.AddChild("DeepLinkingManager"));

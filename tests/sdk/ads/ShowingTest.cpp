@@ -29,7 +29,7 @@ TEST_F(AdShowingTest, EveryEndOfAShowAnswersOnceAndBringsTheSoundBack) {
         {"read again", [] { AdServices::SetState(AdServices::STATE_LOADING_CONFIG); }, false},
         {"completed, then read again",
          [&] { first.AdCompleted(true), AdServices::SetState(AdServices::STATE_LOADING_CONFIG); }, true},
-        {"disabled", [] { AdServices::SetState(AdServices::STATE_DISABLED); }, true},
+        {"disabled", [] { AdServices::SetState(AdServices::STATE_DISABLED); }, false},
     };
     for (const auto& [name, end, watched] : CASES) {
         SCOPED_TRACE(name);

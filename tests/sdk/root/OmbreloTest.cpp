@@ -47,6 +47,7 @@ TEST_F(OmbreloTest, TheGateOpensWhereverTheConfigurationComesFrom) {
 
 TEST_F(OmbreloTest, AnAdOfTheServicesGoesFromRequestToCallbackUnderTheOverlay) {
     StartServices();
+    Write("services/app_config.json", ReadFile(TEST_ADS_CONFIG).value());
     LoadScene();
     const Ref<Object> overlay = Ombrelo::instance->GetObject().FindChild(Ombrelo::AD_OVERLAY_NAME);
     ASSERT_TRUE(RunUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_TIMED_GIFT, true); }));
