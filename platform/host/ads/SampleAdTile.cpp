@@ -26,7 +26,7 @@ SampleAdTile& SampleAdTile::Show(const SampleAdTileDef& def) {
     const RectTransform& window = AddRect(button, "Window", Stretch({FRAME, FRAME, FRAME, FRAME + CAPTION_HEIGHT}));
     SampleAdPicture& picture = SampleAdPicture::AddTo(window, window.Height() / PICTURE_HEIGHT, 0.45f);
     AddLabel(button, "Caption", {anchor::BOTTOM_EDGE, {0, FRAME - 1}, {-2 * FRAME, CAPTION_HEIGHT}},
-             def.network + " sample ad", {.size = 14, .minSize = 10});
+             def.network + " sample ad", {.size = 12.5f, .minSize = 10});
     button.OnClick.Subscribe(&picture, &SampleAdPicture::Cheer);
     button.OnClick.Subscribe(&picture, def.onClick);
 
