@@ -62,6 +62,8 @@ void Build(Scene& scene) {
     AddSky(scene, camera);
     AddLand(scene, 0);
     AddGreatTree(scene, 0);
+    // Without a map the loading scene comes next, and shows the sign too.
+    if (GameManager::HasMap()) AddOwnArt(scene, "intro");
 
     Object& root = scene.Add("Tutorial");
     const Hud hud = AddHud(scene);

@@ -35,6 +35,8 @@ void Build(Scene& scene) {
     const Hud hud = AddHud(scene);
     AddTitleSign(hud.canvas);
     AddBar(hud.safeArea);
+    AddOwnArt(scene, "logo");
+    AddOwnArt(scene, "intro");
 }
 
 }  // namespace

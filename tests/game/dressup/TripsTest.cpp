@@ -74,8 +74,14 @@ TEST_F(TripsTest, TwentyLeaveNoMoreBehindThanOne) {
 }
 
 TEST_F(TripsTest, TheHouseWithEveryOutfitFitsItsTextureBudget) {
+    // By way of every other scene, whose art must be gone again.
     Start();
     Host().Draw();
+    for (const auto& warmUp : Sheets::WarmUps({"logo", "intro"})) warmUp();
+    Scenes::Load("2_Loading");
+    Play("until scene 2_Loading; until scene 3_Map; wait 1; tap IntroButton; until scene 1_Intro; wait 1");
+    Host().Draw();
+    Play("tap PlayButton; until scene 3_Map; wait 1");
     Trip();
     for (const auto& warmUp : Scenes::Definition("3_Map")->warmUps) warmUp();
     for (const auto& warmUp : Sheets::WarmUps({"outfits", "particles"})) warmUp();
