@@ -66,6 +66,10 @@ std::size_t Audio::VoiceCount() {
     return s_backend->VoiceCount();
 }
 
+AudioBackend& Audio::Backend() {
+    return *s_backend;
+}
+
 const std::vector<Playback>& Audio::Playbacks() {
     return s_playbacks;
 }

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class AudioBackend;
 struct Playback;
 
 enum class AudioOutput {
@@ -37,7 +38,9 @@ public:
 
 private:
     friend class AudioSource;
+    friend class AudioStream;
 
+    static AudioBackend& Backend();
     static const std::vector<Playback>& Playbacks();
     static void Add(const Playback& playback);
     static void Remove(const std::function<bool(const Playback&)>& matches);

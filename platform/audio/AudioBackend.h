@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -26,6 +27,9 @@ public:
 
     /// Starts `offset` seconds into the clip. `None` when there is no voice to spare.
     virtual VoiceId Play(const AudioClip& /*clip*/, double /*offset*/, const VoiceSettings&) { return VoiceId::None; }
+    /// A voice that plays what it is fed, waits when that runs out, and lasts until it is stopped.
+    virtual VoiceId OpenStream() { return VoiceId::None; }
+    virtual void Feed(VoiceId, std::span<const std::int16_t> /*stereoSamples*/, int /*sampleRate*/) {}
     virtual void Adjust(VoiceId, const VoiceSettings&) {}
     /// Fades the voice out at once, without a click.
     virtual void Stop(VoiceId) {}

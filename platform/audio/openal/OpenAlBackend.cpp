@@ -1,6 +1,7 @@
 #include "platform/audio/openal/OpenAlBackend.h"
 
 #include <cmath>
+#include <deque>
 #include <future>
 #include <map>
 #include <optional>
@@ -36,13 +37,12 @@ public:
     }
 
     ~OpenAlBackend() override {
-        for (const auto& [id, voice] : m_voices) alDeleteSources(1, &voice.source);
+        for (const auto& [id, voice] : m_voices) Delete(voice);
         for (const auto& [file, buffer] : m_buffers) alDeleteBuffers(1, &buffer.get());
     }
 
     VoiceId Play(const AudioClip& clip, double offset, const VoiceSettings& settings) override {
-        Voice voice;
-        if (m_voices.size() < MOST_VOICES) alGenSources(1, &voice.source);
+        Voice voice{.source = NewSource()};
         if (voice.source == AL_NONE) return VoiceId::None;
 
         Buffer& buffer = m_buffers[clip.File()];
@@ -58,6 +58,30 @@ public:
         Adjust(id, settings);
         StartIfLoaded(added);
         return id;
+    }
+
+    VoiceId OpenStream() override {
+        const Voice voice{.source = NewSource(), .isStream = true};
+        if (voice.source == AL_NONE) return VoiceId::None;
+        const VoiceId id{++m_lastId};
+        m_voices[id] = voice;
+        return id;
+    }
+
+    void Feed(VoiceId id, std::span<const std::int16_t> stereoSamples, int sampleRate) override {
+        const auto found = m_voices.find(id);
+        if (found == m_voices.end()) return;
+        Voice& voice = found->second;
+
+        // Asked first: a voice that has run dry would begin again with whatever it has not given back.
+        const bool playing = StateOf(voice) == AL_PLAYING;
+        DropPlayed(voice);
+        ALuint buffer = AL_NONE;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_STEREO16, stereoSamples.data(), ALsizei(stereoSamples.size_bytes()), sampleRate);
+        alSourceQueueBuffers(voice.source, 1, &buffer);
+        voice.fed.push_back(buffer);
+        if (!playing) alSourcePlay(voice.source);
     }
 
     void Adjust(VoiceId id, const VoiceSettings& settings) override {
@@ -82,10 +106,9 @@ public:
         for (auto it = m_voices.begin(); it != m_voices.end();) {
             Voice& voice = it->second;
             StartIfLoaded(voice);
-            ALint state = AL_INITIAL;
-            alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
-            if (state == AL_STOPPED || (voice.stepsLeft && --*voice.stepsLeft == 0)) {
-                alDeleteSources(1, &voice.source);
+            const bool ended = !voice.isStream && StateOf(voice) == AL_STOPPED;
+            if (ended || (voice.stepsLeft && --*voice.stepsLeft == 0)) {
+                Delete(voice);
                 it = m_voices.erase(it);
             } else {
                 ++it;
@@ -110,7 +133,36 @@ private:
         Buffer awaited;  // until the voice has started
         float offset = 0;
         std::optional<int> stepsLeft;  // once it has been stopped
+        bool isStream = false;
+        std::deque<ALuint> fed;  // a stream's own buffers, oldest first
     };
+
+    ALuint NewSource() const {
+        ALuint source = AL_NONE;
+        if (m_voices.size() < MOST_VOICES) alGenSources(1, &source);
+        return source;
+    }
+
+    static void Delete(const Voice& voice) {
+        alDeleteSources(1, &voice.source);
+        for (const ALuint buffer : voice.fed) alDeleteBuffers(1, &buffer);
+    }
+
+    static ALint StateOf(const Voice& voice) {
+        ALint state = AL_INITIAL;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        return state;
+    }
+
+    static void DropPlayed(Voice& voice) {
+        ALint played = 0;
+        alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            alSourceUnqueueBuffers(voice.source, 1, &voice.fed.front());
+            alDeleteBuffers(1, &voice.fed.front());
+            voice.fed.pop_front();
+        }
+    }
 
     static void Start(Voice& voice) {
         alSourcei(voice.source, AL_BUFFER, ALint(voice.awaited.get()));
