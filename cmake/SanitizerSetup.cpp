@@ -17,6 +17,7 @@ const char* __lsan_default_options() {
 
 /// These are not instrumented, so the sanitizer sees only half of how their threads keep in step.
 const char* __tsan_default_suppressions() {
-    return "race:_dri.so\nmutex:_dri.so\ndeadlock:_dri.so\ncalled_from_lib:libcpp-httplib.so\n";
+    return "race:_dri.so\nmutex:_dri.so\ndeadlock:_dri.so\ncalled_from_lib:libcpp-httplib.so\n"
+           "race:libpulsecommon\n";
 }
 }
