@@ -5,6 +5,7 @@
 #include "platform/base/Workers.h"
 #include "platform/java/Libraries.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Scenes.h"
 
 namespace engine {
 
@@ -54,6 +55,7 @@ JavaObject Java::ApplicationContext(const JavaObject& activity) {
 void Java::SendMessage(std::string objectName, std::string method, std::string text) {
     MainThread::Post([objectName = std::move(objectName), method = std::move(method), text = std::move(text)] {
         const Object* object = Object::Find(objectName);
+        if (!object && Scenes::Loaded().empty()) return;  // the application has quit while it was under way
         if (!object || !Deliver(*object, method, text)) {
             Log::Warning("The message {} from Java finds no receiver on \"{}\"", method, objectName);
         }

@@ -8,6 +8,7 @@
 #include "sdk/ads/AdServices.h"
 #include "sdk/analytics/pulse/VexaPulseWrapper.h"
 #include "sdk/core/reporting/AnalyticsHelper.h"
+#include "sdk/core/storage/SavedData.h"
 #include "sdk/devtools/DebugConsole.h"
 #include "tests/support/play/OnlinePlayTest.h"
 
@@ -61,12 +62,12 @@ TEST_F(ClientTest, AFirstRunSendsItsEventsFromRealPlay) {
     StartClient();
     Play("tap screen:900,100; tap screen:900,100; tap screen:900,100; wait 62");
     ASSERT_TRUE(AdServices::ShowAd(AdLocation::KEYWORD_TIMED_GIFT));
-    Play("until shown CloseCompleted; tap CloseCompleted; wait 1; pause; resume");
+    Play("until shown AdFinished 6; tap AdFinished; wait 1; pause; resume");
 
     std::set<std::string> names;
     for (const Json& record : Records()) names.insert(record["ev"].AsString());
     for (const char* name : {"first_open", "app_open", "app_config", "vexapulse_config", "vexaclub_config",
-                             "session_start", "fps", "fps_location", "gameplay_time"}) {
+                             "session_start", "fps", "fps_location", "gameplay_time", "ad_load", "ad_impression"}) {
         EXPECT_TRUE(names.contains(name)) << name;
     }
 
@@ -143,6 +144,7 @@ TEST_F(ClientTest, AnEndpointThatIsDownOrAnswersRubbishHoldsNothingUp) {
 
 TEST_F(ClientTest, AnImpressionReachesAllThreeTrackersWithItsRevenueAndMilestones) {
     StartClient();
+    SavedData::SetInt(AnalyticsHelper::TOTAL_ADS_SHOWED_SAVE_KEY, 0);  // the first loads have been counted
     const ImpressionData earned{.ad_platform = "mediation", .ad_source = "source", .currency = "xyz", .value = 0.25};
     for (int i = 0; i < 10; ++i) {
         AnalyticsHelper::IncreaseAdImpressionCounter();
