@@ -131,6 +131,19 @@ TEST_F(ClientTest, OfWhatWaitsForTheConfigurationTheNewestThousandAreSent) {
     EXPECT_EQ(records.back()["ep"]["v"], "1499.5");
 }
 
+TEST_F(ClientTest, ThePlayTimeOfThePauseThatClosesTheGameArrives) {
+    StartClient();
+    Play("wait 3");
+    Host().Close();
+
+    // Read at once: once the game has gone, nothing would deliver a late answer.
+    int times = 0;
+    for (const Json& request : web.Requests("/api/v1/records")) {
+        times += Contains(request["body"].AsString(), R"("ev":"gameplay_time")");
+    }
+    EXPECT_EQ(times, 1);
+}
+
 TEST_F(ClientTest, AnEndpointThatIsDownOrAnswersRubbishHoldsNothingUp) {
     ServeRules(R"({"eventThrottlingEnabled": false, "customEvents": [{"ev": "e", "en": true, "mts": -1, "p": 1}]})");
     StartClient();
