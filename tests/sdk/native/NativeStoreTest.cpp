@@ -27,7 +27,9 @@ TEST_F(NativeStoreTest, AValueIsCiphertextOnDiskAndReadsBackAtTheNextStart) {
     Launch([&] {
         Wake();
         VexaTools::SetValue("plain-key", "plain-välue");
-        EXPECT_FALSE(Contains(Read("engine/native_store.json").value(), "plain"));
+        const std::string onDisk = Read("engine/native_store.json").value();
+        EXPECT_FALSE(Contains(onDisk, "plain"));
+        EXPECT_TRUE(Contains(onDisk, '"' + AES::Encrypt("plain-key") + "\":\"" + AES::Encrypt("plain-välue") + '"'));
     });
     Wake();
     EXPECT_EQ(VexaTools::GetValue("plain-key", "none"), "plain-välue");
