@@ -118,6 +118,17 @@ TEST_F(ClientTest, EachResultOfTheGateComesFromItsRule) {
     EXPECT_EQ(Send("off"), FailedSessionTooLong);
 }
 
+TEST_F(ClientTest, AConfigurationThatSwitchesAKindOffRefusesItEvenWithARule) {
+    ServeRules(R"({"defaultEventsEnabled": false, "customEventsEnabled": false,
+        "customEvents": [{"ev": "e", "en": true, "mts": -1, "p": 1}]})");
+    StartClient();
+    EXPECT_EQ(Send("e"), SendResult::FailedEventTypeDisabled);
+
+    std::optional<SendResult> result;
+    VexaPulseWrapper::TryTrackEvent("app_open", {}, EventType::defaultEvent, [&](SendResult given) { result = given; });
+    EXPECT_EQ(result, SendResult::FailedEventTypeDisabled);
+}
+
 TEST_F(ClientTest, OfWhatWaitsForTheConfigurationTheNewestThousandAreSent) {
     ServeRules(R"({"eventThrottlingEnabled": false, "defaultEvents": [],
         "customEvents": [{"ev": "early", "en": true, "mts": -1, "mp": -1, "p": 1}]})");
