@@ -194,6 +194,13 @@ TEST_F(ClientTest, ItsConsoleTabShowsTheRules) {
     StartClient();
     DebugConsole::instance->Show();
     Play("tap ConsoleMenuButton; scrollto Button-VexaPulse; tap Button-VexaPulse; until text Tab-VexaPulse first_open");
+
+    // The field holds the old value, which one backspace too many clears whatever its length.
+    const std::string clear = "key backspace;" + Join(std::vector<std::string>(24, "key backspace"), ";");
+    for (const auto& [typed, kept] : {std::pair("2", 1.0), {"-1", 0.0}, {"0.25", 0.25}, {"many", 0.0}}) {
+        Play("tap PercentageField;" + clear + "; type " + typed + "; key enter");
+        EXPECT_EQ(VexaPulseWrapper::GetUserEventsPercentage(), kept) << typed;
+    }
 }
 
 TEST(VersionCodeTest, ATextThatIsNoVersionOrTooLargeGivesZero) {
