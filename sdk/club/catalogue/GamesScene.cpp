@@ -15,7 +15,7 @@ constexpr int SCREEN_ORDER = 110;  // over the club screen, under its popups
 constexpr float MARGIN = 28;
 constexpr float PADDING = 32;
 constexpr float ROUND_BUTTON = 88;
-constexpr float PLAY_BADGE = 96;
+constexpr float PLAY_BADGE = 76;
 
 struct Measures {
     Vec2 hero;
@@ -56,15 +56,15 @@ void AddPictures(SubscriptionGamesScreenManager& screen, UiNode column, const Me
     open.OnClick.Subscribe(&screen, &SubscriptionGamesScreenManager::SpecialContentButtonClicked);
     RectTransform& words = AddColumn(special, "SpecialWords", Stretch(), Stack(6));
     FillWidth(words);
-    screen.specialSubtitleText = AddLabel(words, "SpecialSubtitle", Stretch(), "★", Aligned(HEADING, Align::Left));
+    screen.specialSubtitleText = &AddText(words, "SpecialSubtitle", "hero_upper_text", Aligned(HEADING, Align::Left));
     screen.specialDescriptionText = AddLabel(words, "SpecialDescription", Stretch(), "", Aligned(BODY, Align::Left));
 }
 
 void AddWords(SubscriptionGamesScreenManager& screen, UiNode column, bool portrait) {
     const Align align = portrait ? Align::Center : Align::Left;
-    screen.subtitleText = AddLabel(column, "Subtitle", Stretch(), "", Aligned(OVERLINE, align));
-    screen.titleText = AddLabel(column, "Title", Stretch(), "", Aligned(TITLE, align));
-    screen.descriptionText = AddLabel(column, "Description", Stretch(), "", Aligned(BODY, align));
+    screen.subtitleText = AddLabel(column, "GameSubtitle", Stretch(), "", Aligned(OVERLINE, align));
+    screen.titleText = AddLabel(column, "GameTitle", Stretch(), "", Aligned(TITLE, align));
+    screen.descriptionText = AddLabel(column, "GameDescription", Stretch(), "", Aligned(BODY, align));
     Button& download = AddPillButton(column, "DownloadButton", {"subscription_games_screen_download_btn", "", MINT});
     download.OnClick.Subscribe(&screen, &SubscriptionGamesScreenManager::DownloadButtonClicked);
 }
@@ -102,7 +102,9 @@ void Build(Object& root, bool portrait) {
         AddBrowsing(screen, AddRect(content, "Bottom", {anchor::BOTTOM_EDGE, {}, {0, ROUND_BUTTON}}));
     } else {
         RectTransform& halves = AddRow(content, "Halves", Stretch({0, 0, 0, ROUND_BUTTON + 16}), Snug(PADDING));
-        AddPictures(screen, AddColumn(halves, "Pictures", Stretch(), Snug(20, {}, Align::TopLeft)), size);
+        RectTransform& pictures = AddColumn(halves, "Pictures", Stretch(), Snug(20, {}, Align::TopLeft));
+        FixSize(pictures, {size.hero.x, -1});
+        AddPictures(screen, pictures, size);
         RectTransform& words = AddColumn(halves, "Information", Stretch(), Stack(14, {0, ROUND_BUTTON, 0, 0}));
         FillWidth(words);
         AddWords(screen, words, false);

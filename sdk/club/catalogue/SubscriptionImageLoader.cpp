@@ -143,12 +143,8 @@ Routine SubscriptionImageLoader::Read(std::string url, std::string path, Callbac
     // A read that is under way answers only its own caller, so a second request waits for it and reads after it.
     while (IsLoading(url)) co_await NextFrame();
     loading_images.push_back(url);
-    std::optional<std::string> file;
-    try {
-        file = co_await FileQueue().Run([path] { return ReadFile(path); });
-    } catch (const std::exception& error) {
-        Log::Warning("Could not read texture: {}", error.what());
-    }
+    const Future<std::optional<std::string>> reading = FileQueue().Run([path] { return ReadFile(path); });
+    const std::optional<std::string> file = co_await reading;
 
     TexturePtr image;
     if (auto bitmap = file ? Bitmap::Decode(*file) : std::nullopt) {

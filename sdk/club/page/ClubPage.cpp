@@ -125,6 +125,8 @@ void FAQTextView::OnEnable() {
     if (!text) return;
     const std::string answers = SubscriptionLocalizationManager::Instance().current_translations["faq_body_v3_android"];
     text->SetText(engine::ReplaceAll(answers, "\\n", "\n"));
+    // A configuration without answers leaves no empty panel behind.
+    if (engine::Object* panel = GetObject().Parent()) panel->SetActive(!answers.empty());
 }
 
 void HeroImageGroup::OnCreate() {

@@ -109,6 +109,8 @@ void VideoActionsController::ToggleFullscreen() {
     popup.OnClosed.Subscribe(this, [this] {
         ShowThumbnail(false);
         Refresh();
+        parts.UpdateTime(true);
+        parts.UpdateProgress();
     });
 }
 

@@ -99,7 +99,14 @@ Json SampleAppList() {
 }
 
 Json SampleClubTranslations() {
-    return Json::Array({Json::Object().Set("subscription_video_url_v2", FileUrl(SAMPLE_CLUB_VIDEO))});
+    // As the configuration writes them: its line breaks are a backslash and an n.
+    constexpr const char* FAQ =
+        "<b>What is the Ombrelo Club?</b>\\nOne place for all our games for young children.\\n\\n"
+        "<b>Does it cost anything?</b>\\nNo. The club is free, and you can look around without an account.\\n\\n"
+        "<b>Where do I get the other games?</b>\\nTap a game to see what it is about. Its button takes you to its "
+        "store page.\\n\\n<b>Which services sent this?</b>\\nThe local sample services.";
+    return Json::Array(
+        {Json::Object().Set("subscription_video_url_v2", FileUrl(SAMPLE_CLUB_VIDEO)).Set("faq_body_v3_android", FAQ)});
 }
 
 void AddClubCatalogue(Site& site) {
