@@ -33,8 +33,9 @@ SubscriptionGameButtonView& MakeCard(Object& grid) {
     card.heroImage->raycastTarget = false;
     card.labelText = AddLabel(button, "Title", {anchor::TOP_EDGE, {0, -CARD_ICON - 40}, {-40, 40}}, "",
                               {.size = 27, .color = INK, .wrap = false, .minSize = 18});
-    card.descriptionText = AddLabel(button, "Subtitle", {anchor::TOP_EDGE, {0, -CARD_ICON - 82}, {-40, 56}}, "",
-                                    Aligned({.size = 20, .color = INK, .bold = false, .minSize = 15}, Align::Top));
+    card.descriptionText =
+        AddLabel(button, "Subtitle", {anchor::TOP_EDGE, {0, -CARD_ICON - 84}, {-2 * (CARD_BUTTON + 22), 56}}, "",
+                 Aligned({.size = 20, .color = INK, .bold = false, .minSize = 15}, Align::Top));
     for (Label* label : {card.labelText.Get(), card.descriptionText.Get()}) label->raycastTarget = false;
 
     Image& go = AddImage(button, "ButtonImage",
@@ -93,6 +94,7 @@ void AddReleasedGamesSection(const Page& page) {
     controller.grid = grid;
     controller.toggleHeight = toggle;
     controller.showMoreLess = showMoreLess;
+    controller.section = section.GetObject();
 }
 
 void AddUpcomingGamesSection(const Page& page) {

@@ -35,7 +35,7 @@ Image& AddPicture(UiNode parent, std::string name, Vec2 size) {
     return picture;
 }
 
-void AddPictures(SubscriptionGamesScreenManager& screen, UiNode column, const Measures& size) {
+void AddPictures(SubscriptionGamesScreenManager& screen, UiNode column, const Measures& size, bool portrait) {
     screen.heroImage = AddPicture(column, "HeroImage", size.hero);
 
     // The video's picture with a play badge on it, or the special picture with its words beside it.
@@ -48,16 +48,17 @@ void AddPictures(SubscriptionGamesScreenManager& screen, UiNode column, const Me
     AddMediaIcon(badge, "play", PLAY_BADGE / 2, PLUM);
     video.OnClick.Subscribe(&screen, &SubscriptionGamesScreenManager::VideoThumbnailButtonClicked);
 
-    RectTransform& special = AddRow(column, "SpecialContent", Stretch(), Snug(20));
+    RectTransform& special = AddPair(column, "SpecialContent", portrait, 20);
     screen.specialContentGroup = special.GetObject();
     Button& open = AddPlainButton(special, "SpecialContentButton", {}, {.color = CLEAR});
     FixSize(open, size.side);
     screen.specialImage = AddPicture(open, "SpecialImage", size.side);
     open.OnClick.Subscribe(&screen, &SubscriptionGamesScreenManager::SpecialContentButtonClicked);
     RectTransform& words = AddColumn(special, "SpecialWords", Stretch(), Stack(6));
-    FillWidth(words);
-    screen.specialSubtitleText = &AddText(words, "SpecialSubtitle", "hero_upper_text", Aligned(HEADING, Align::Left));
-    screen.specialDescriptionText = AddLabel(words, "SpecialDescription", Stretch(), "", Aligned(BODY, Align::Left));
+    if (!portrait) FillWidth(words);
+    const Align align = portrait ? Align::Center : Align::Left;
+    screen.specialSubtitleText = &AddText(words, "SpecialSubtitle", "hero_upper_text", Aligned(HEADING, align));
+    screen.specialDescriptionText = AddLabel(words, "SpecialDescription", Stretch(), "", Aligned(BODY, align));
 }
 
 void AddWords(SubscriptionGamesScreenManager& screen, UiNode column, bool portrait) {
@@ -97,14 +98,14 @@ void Build(Object& root, bool portrait) {
         ScrollView& scroll = AddScrollView(content, "Scroll", Stretch({0, ROUND_BUTTON + 8, 0, ROUND_BUTTON + 16}),
                                            {.layout = Stack(20)});
         RectTransform& column = *scroll.content;
-        AddPictures(screen, column, size);
+        AddPictures(screen, column, size, true);
         AddWords(screen, column, true);
         AddBrowsing(screen, AddRect(content, "Bottom", {anchor::BOTTOM_EDGE, {}, {0, ROUND_BUTTON}}));
     } else {
         RectTransform& halves = AddRow(content, "Halves", Stretch({0, 0, 0, ROUND_BUTTON + 16}), Snug(PADDING));
         RectTransform& pictures = AddColumn(halves, "Pictures", Stretch(), Snug(20, {}, Align::TopLeft));
         FixSize(pictures, {size.hero.x, -1});
-        AddPictures(screen, pictures, size);
+        AddPictures(screen, pictures, size, false);
         RectTransform& words = AddColumn(halves, "Information", Stretch(), Stack(14, {0, ROUND_BUTTON, 0, 0}));
         FillWidth(words);
         AddWords(screen, words, false);

@@ -60,6 +60,7 @@ void ReleasedSubscriptionGameButtonController::Setup() {
     }
 
     const int count = int(buttonViews.size());
+    if (section) section->SetActive(count > 0);
     const int columns = std::max(grid->ColumnCount(), 1);
     const int rows = (count + columns - 1) / columns;
     const float h = grid->CellSize().y, s = grid->Spacing().y;

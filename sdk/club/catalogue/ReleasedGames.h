@@ -37,6 +37,7 @@ public:
     engine::Ref<engine::GridLayoutGroup> grid;
     engine::Ref<club::ToggleHeight> toggleHeight;
     engine::Ref<ShowMoreLessButtonView> showMoreLess;
+    engine::Ref<engine::Object> section;  // hidden while there is no released game
     engine::Refs<SubscriptionGameButtonView> buttonViews;
 
     /// Two rows.

@@ -21,7 +21,11 @@ void ToggleHeight::Expand(bool expanded) {
 void ToggleHeight::SetTargetHeight(float height) {
     if (!target) return;
     target->SetSizeDelta({target->SizeDelta().x, height});
-    if (auto* element = target->GetObject().Get<LayoutElement>()) element->SetPreferred(Vertical, height);
+    if (auto* element = target->GetObject().Get<LayoutElement>()) {
+        LayoutElementDef values = element->Values();
+        values.min.y = values.preferred.y = height;
+        element->SetValues(values);
+    }
 }
 
 float ToggleHeight::TargetHeight() const {

@@ -95,10 +95,10 @@ void AddVideoSection(const Page& page) {
     controller.groupRootRT = group;
     controller.videoGroupAspectRatio = VIDEO_SHAPE;
 
-    // Until the first frame: our colours and a few of our pictures.
-    Image& thumbnail = AddImage(group, "Thumbnail", Stretch(), {.color = PLUM});
+    // Until the first frame: a soft sky in our colours.
+    Image& thumbnail = AddImage(group, "Thumbnail", Stretch(), {.color = WHITE});
     thumbnail.raycastTarget = false;
-    thumbnail.cornerColors = CornerColors{Rgb(0x5c3fae), Rgb(0x8e6bdb), Rgb(0x79cdf2), Rgb(0x4f8fd0)};
+    thumbnail.cornerColors = CornerColors{Rgb(0xb9a7ef), Rgb(0xe1d8fa), Rgb(0xd3effb), Rgb(0x9fd6f0)};
     controller.thumbnail = thumbnail;
     const VideoButtons buttons = AddVideoArea(group, controller.parts, "Video", VIDEO_BAR);
     buttons.area.OnClick.Subscribe(&controller, &VideoActionsController::OnClickableAreaClicked);
