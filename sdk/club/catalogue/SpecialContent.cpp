@@ -17,18 +17,21 @@ namespace club {
 
 namespace {
 
-constexpr Vec2 PICTURE_LANDSCAPE{960, 540};
-constexpr Vec2 PICTURE_PORTRAIT{600, 338};
+constexpr Vec2 PICTURE_LANDSCAPE{880, 495};
+constexpr Vec2 PICTURE_PORTRAIT{560, 315};
+constexpr float ROOM_FOR_CLOSE = 44;  // above the picture
 
 void Build(Object& root, bool portrait) {
     const Vec2 picture = portrait ? PICTURE_PORTRAIT : PICTURE_LANDSCAPE;
     const Dialog dialog = AddDialog(root, portrait, "SpecialContentCard", picture.x + 2 * 36);
     auto& popup = root.Add<SpecialContentImagePopup>();
     popup.Adopt(dialog);
-    Image& image = AddImage(dialog.card, "SpecialImage", {}, Rounded(SAND));
+    FixSize(AddRect(dialog.card, "Top"), {-1, ROOM_FOR_CLOSE});
+    Image& image = AddImage(dialog.card, "SpecialContentImage", {}, Rounded(SAND));
     image.preserveAspect = true;
     FixSize(image, picture);
     popup.rawImage = image;
+    dialog.close.GetObject().SetAsLastSibling();
 }
 
 }  // namespace

@@ -126,9 +126,15 @@ void VideoActionsController::CentreInPage() {
     RectTransform& content = *scroll.content;
     const Rect view = scroll.viewport->LocalRect();
     const Rect bounds = groupRootRT->BoundsIn(scroll.viewport->GetObject());
-    const float travel = std::max(content.Height() - scroll.viewport->Height(), 0.0f);
-    const float wanted = content.AnchoredPosition().y + (view.Center().y - bounds.Center().y);
-    const float to = std::clamp(wanted, 0.0f, travel);
+    const Vec2 from = content.AnchoredPosition();
+    // The page's two ends, where the scroll view itself would stop.
+    scroll.SetNormalizedPosition(Vertical, 0);
+    const float bottom = content.AnchoredPosition().y;
+    scroll.SetNormalizedPosition(Vertical, 1);
+    const float top = content.AnchoredPosition().y;
+    content.SetAnchoredPosition(from);
+    const float wanted = from.y + (view.Center().y - bounds.Center().y);
+    const float to = std::clamp(wanted, std::min(top, bottom), std::max(top, bottom));
 
     scroll.StopMovement();
     scroll.SetEnabled(false);
