@@ -4,6 +4,7 @@
 #include "sdk/club/catalogue/CatalogueLook.h"
 #include "sdk/club/catalogue/ReleasedGames.h"
 #include "sdk/club/catalogue/UpcomingGames.h"
+#include "sdk/club/kit/Effects.h"
 
 namespace ombrelo::club {
 
@@ -50,6 +51,7 @@ SubscriptionGameButtonView& MakeCard(Object& grid) {
                             {"ui/shapes/disc", CORAL});
     badge.raycastTarget = false;
     AddMediaIcon(badge, "star", NEW_BADGE * 0.6f, WHITE);
+    badge.GetObject().Add<PulsateButton>();
     card.newIndicator = badge.GetObject();
     return card;
 }

@@ -1,5 +1,6 @@
 #include "sdk/club/catalogue/SpecialContent.h"
 
+#include "sdk/club/adapters/SafeAreaHelper.h"
 #include "sdk/club/catalogue/GameViews.h"
 
 namespace ombrelo {
@@ -11,6 +12,28 @@ void SpecialContentImagePopup::Open(std::shared_ptr<SubscriptionGameData> game) 
     popup.GameData = std::move(game);
     if (popup.rawImage) ShowGameImage(*popup.rawImage, popup.GameData->Image(GameImage::Special));
     popup.Show();
+}
+
+void SpecialContentTextGroup::OnCreate() {
+    m_cam = Camera::Main();
+}
+
+void SpecialContentTextGroup::OnEnable() {
+    SafeAreaHelper::OnScreenOrientationChanged.Subscribe(this, [this](ScreenOrientation) { m_lastAspect = 0; });
+}
+
+void SpecialContentTextGroup::OnDisable() {
+    SafeAreaHelper::OnScreenOrientationChanged.Unsubscribe(this);
+    m_lastAspect = 0;
+}
+
+void SpecialContentTextGroup::OnFrame() {
+    if (!target || !m_cam) return;
+    const float aspect = m_cam->Aspect();
+    if (aspect == m_lastAspect) return;
+    m_lastAspect = aspect;
+    if (sizeDeltaOne) sizeDeltaOne->SetActive(aspect >= AspectRatioTrigger);
+    if (sizeDeltaTwo) sizeDeltaTwo->SetActive(aspect < AspectRatioTrigger);
 }
 
 namespace club {
