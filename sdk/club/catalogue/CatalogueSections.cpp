@@ -124,6 +124,11 @@ void AddUpcomingGamesSection(const Page& page) {
         picture.raycastTarget = false;
         auto& shown = picture.GetObject().Add<UpcomingSubscriptionGameView>();
         shown.rawImage = picture;
+        RectTransform& tag = AddRow(picture, "Tag", {anchor::BOTTOM_LEFT, {24, 24}, {}, Vec2(0)}, Snug(0, {22, 8}));
+        tag.GetObject().Add<Image>(Rounded(Rgb(0xffffff, 0.92f), 24)).raycastTarget = false;
+        tag.GetObject().Add<ContentSizeFitter>(FitAxes::Both);
+        shown.titleText = AddLabel(tag, "GameTitle", {}, "", {.size = 26, .color = PLUM, .wrap = false});
+        shown.titleText->raycastTarget = false;
         return shown;
     };
     carousel.dotTemplate = [](Object& parent) -> OnOffPointView& {

@@ -35,10 +35,8 @@ Image& AddPicture(UiNode parent, std::string name, Vec2 size) {
     return picture;
 }
 
-void AddPictures(SubscriptionGamesScreenManager& screen, UiNode column, const Measures& size, bool portrait) {
-    screen.heroImage = AddPicture(column, "HeroImage", size.hero);
-
-    // The video's picture with a play badge on it, or the special picture with its words beside it.
+/// The video's picture with a play badge on it, or the special picture with its words beside it.
+void AddSidePictures(SubscriptionGamesScreenManager& screen, UiNode column, const Measures& size, bool portrait) {
     Button& video = AddPlainButton(column, "VideoThumbnailButton", {}, {.color = CLEAR});
     FixSize(video, size.side);
     screen.videoThumbnailGroup = video.GetObject();
@@ -98,14 +96,16 @@ void Build(Object& root, bool portrait) {
         ScrollView& scroll = AddScrollView(content, "Scroll", Stretch({0, ROUND_BUTTON + 8, 0, ROUND_BUTTON + 16}),
                                            {.layout = Stack(20)});
         RectTransform& column = *scroll.content;
-        AddPictures(screen, column, size, true);
+        screen.heroImage = AddPicture(column, "HeroImage", size.hero);
         AddWords(screen, column, true);
+        AddSidePictures(screen, column, size, true);
         AddBrowsing(screen, AddRect(content, "Bottom", {anchor::BOTTOM_EDGE, {}, {0, ROUND_BUTTON}}));
     } else {
         RectTransform& halves = AddRow(content, "Halves", Stretch({0, 0, 0, ROUND_BUTTON + 16}), Snug(PADDING));
         RectTransform& pictures = AddColumn(halves, "Pictures", Stretch(), Snug(20, {}, Align::TopLeft));
         FixSize(pictures, {size.hero.x, -1});
-        AddPictures(screen, pictures, size, false);
+        screen.heroImage = AddPicture(pictures, "HeroImage", size.hero);
+        AddSidePictures(screen, pictures, size, false);
         RectTransform& words = AddColumn(halves, "Information", Stretch(), Stack(14, {0, ROUND_BUTTON, 0, 0}));
         FillWidth(words);
         AddWords(screen, words, false);

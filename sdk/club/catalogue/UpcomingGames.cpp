@@ -15,6 +15,7 @@ constexpr int COPIES = 2;  // on each side of the real games
 
 void UpcomingSubscriptionGameView::Setup(std::shared_ptr<SubscriptionGameData> game) {
     GameData = std::move(game);
+    if (titleText) titleText->SetText(GameData->entry.card_title);
     if (rawImage) ShowWhenLoaded(this, *rawImage, *GameData, GameImage::Promo);
 }
 

@@ -12,7 +12,8 @@ namespace ombrelo {
 
 class UpcomingSubscriptionGameView : public engine::Component {
 public:
-    engine::Ref<engine::Image> rawImage;  // the promo picture
+    engine::Ref<engine::Image> rawImage;   // the promo picture
+    engine::Ref<engine::Label> titleText;  // may be absent
     std::shared_ptr<SubscriptionGameData> GameData;
 
     void Setup(std::shared_ptr<SubscriptionGameData> game);

@@ -27,7 +27,7 @@ constexpr int PROMO_WIDTH = 1000, PROMO_HEIGHT = 400;
 constexpr int FILM_WIDTH = 480, FILM_HEIGHT = 270;
 constexpr int FILM_RATE = 24;
 constexpr int FILM_SECONDS = 4;
-constexpr std::uint32_t SKY = 0x79cdf2, LEAF = 0x9bdc5a, CREAM = 0xfffaf0;
+constexpr std::uint32_t SKY = 0x79cdf2, LEAF = 0x9bdc5a, CREAM = 0xfffaf0, WOOD = 0xf3c17d;
 
 Rgba FromHex(std::uint32_t hex) {
     return {float(hex >> 16 & 0xff) / 255, float(hex >> 8 & 0xff) / 255, float(hex & 0xff) / 255};
@@ -171,9 +171,21 @@ void BakeGame(Icons& icons, const SampleGame& game, std::size_t index, const std
     Place(main, icons.Get(game.companions[1], 190), 790, 360);
     Write(out, SampleFile("main", index), std::move(main), 0);
 
+    if (game.special) {
+        // Something to print and keep: a card of warm paper with the game's things on it.
+        Bitmap card = Bitmap::Blank(MAIN_WIDTH, MAIN_HEIGHT);
+        FillGradient(card, FromHex(CREAM), Mix(FromHex(CREAM), FromHex(WOOD), 0.45f));
+        for (int k = 0; k < 7; ++k)
+            FillEllipse(card, 120.0f + 120 * float(k), 70, 26, 26, Mix(FromHex(game.light), FromHex(WOOD), 0.3f));
+        Place(card, icons.Get(game.companions[0], 170), 200, 330);
+        Place(card, icons.Get(game.subject, 300), 480, 310);
+        Place(card, icons.Get(game.companions[1], 170), 760, 330);
+        Write(out, SampleFile("special", index), std::move(card), 36);
+        return;
+    }
     Bitmap side = Landscape(THUMB_WIDTH, THUMB_HEIGHT, game);
     Place(side, icons.Get(game.subject, 200), THUMB_WIDTH / 2.0f, THUMB_HEIGHT / 2.0f);
-    Write(out, SampleFile(game.special ? "special" : "thumb", index), std::move(side), 0);
+    Write(out, SampleFile("thumb", index), std::move(side), 0);
 }
 
 /// The pictures bounce across a sky while a few soft notes sound.
