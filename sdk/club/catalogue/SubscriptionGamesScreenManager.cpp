@@ -26,7 +26,9 @@ constexpr std::array DETAIL_IMAGES{GameImage::Main, GameImage::VideoThumbnail, G
 }  // namespace
 
 void SubscriptionGamesScreenManager::OpenScreen(std::shared_ptr<SubscriptionGameData> game) {
-    if (Scenes::FindLoaded(SubscriptionManager::SUBSCRIPTION_GAMES_SCENE_NAME())) return;
+    // A second tap while the screen is still on its way would load it twice.
+    if (s_loading || Scenes::FindLoaded(SubscriptionManager::SUBSCRIPTION_GAMES_SCENE_NAME())) return;
+    s_loading = true;
     Scenes::LoadAsync(SubscriptionManager::SUBSCRIPTION_GAMES_SCENE_NAME(), LoadMode::Additive);
     SetCurrentGameData(std::move(game));
 }

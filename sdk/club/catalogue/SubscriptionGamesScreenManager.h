@@ -41,6 +41,7 @@ public:
     const SubscriptionGames& GameData();
 
 private:
+    void OnCreate() override { s_loading = false; }
     void OnStart() override;
     void OnDestroy() override;
 
@@ -49,6 +50,8 @@ private:
     void FadeBackground(float seconds);
     void Browse(int step);
     int PositionOf(const SubscriptionGameData* game);
+
+    static inline bool s_loading = false;  // asked for, and not there yet
 
     std::optional<SubscriptionGames> m_gameData;
     engine::TweenId m_backgroundFade = 0;

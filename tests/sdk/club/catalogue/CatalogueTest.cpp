@@ -221,9 +221,14 @@ protected:
     }
 
     SubscriptionGamesScreenManager& Open(std::size_t game) {
+        const std::size_t scenesBefore = Scenes::Loaded().size();
+        // A second tap before the screen is there changes nothing.
         SubscriptionGamesScreenManager::OpenScreen(SubscriptionGameDataManager::GetReleasedGamesData()[game]);
+        SubscriptionGamesScreenManager::OpenScreen(SubscriptionGameDataManager::GetReleasedGamesData().back());
+        EXPECT_EQ(SubscriptionGamesScreenManager::CurrentGameData, SubscriptionGameDataManager::GetReleasedGamesData()[game]);
         EXPECT_TRUE(RunUntil([] { return Object::Find("SubscriptionGamesScreen"); }));
         RunSeconds(0.5f);
+        EXPECT_EQ(Scenes::Loaded().size(), scenesBefore + 1);
         return Object::Find("SubscriptionGamesScreen")->Require<SubscriptionGamesScreenManager>();
     }
 
