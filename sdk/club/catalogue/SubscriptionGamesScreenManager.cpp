@@ -94,7 +94,9 @@ void SubscriptionGamesScreenManager::SetupCurrentGameDataUI() {
 }
 
 void SubscriptionGamesScreenManager::ShowImage(Image& image, GameImage kind) {
-    ShowWhenLoaded(this, image, *CurrentGameData, kind);
+    // The parent may have browsed on before the picture comes.
+    const SubscriptionGameData* game = CurrentGameData.get();
+    ShowWhenLoaded(this, image, *CurrentGameData, kind, [game] { return CurrentGameData.get() == game; });
 }
 
 void SubscriptionGamesScreenManager::FadeBackground(float seconds) {

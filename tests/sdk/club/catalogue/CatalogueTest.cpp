@@ -225,7 +225,8 @@ protected:
         // A second tap before the screen is there changes nothing.
         SubscriptionGamesScreenManager::OpenScreen(SubscriptionGameDataManager::GetReleasedGamesData()[game]);
         SubscriptionGamesScreenManager::OpenScreen(SubscriptionGameDataManager::GetReleasedGamesData().back());
-        EXPECT_EQ(SubscriptionGamesScreenManager::CurrentGameData, SubscriptionGameDataManager::GetReleasedGamesData()[game]);
+        EXPECT_EQ(SubscriptionGamesScreenManager::CurrentGameData,
+                  SubscriptionGameDataManager::GetReleasedGamesData()[game]);
         EXPECT_TRUE(RunUntil([] { return Object::Find("SubscriptionGamesScreen"); }));
         RunSeconds(0.5f);
         EXPECT_EQ(Scenes::Loaded().size(), scenesBefore + 1);
@@ -286,6 +287,20 @@ TEST_F(GamesScreenTest, OnlyTheGameShownAndItsNeighboursKeepTheirPictures) {
     RunSeconds(0.5f);
     EXPECT_TRUE(RunUntil([] { return !Object::Find("SubscriptionGamesScreen"); }));
     EXPECT_EQ(loaded(), ".....");
+}
+
+TEST_F(GamesScreenTest, APictureThatComesLateShowsOnlyForTheGameStillShown) {
+    SubscriptionGameDataManager::Init(Games("RR"));
+    const SubscriptionGames games = SubscriptionGameDataManager::GetReleasedGamesData();
+    SubscriptionGamesScreenManager& screen = Open(0);
+    SubscriptionGamesScreenManager::SetCurrentGameData(games[1]);  // browsed on, the screen not yet filled
+    games[0]->SetImage(GameImage::Main, Texture::White());
+    EXPECT_FALSE(screen.heroImage->overrideSprite);
+
+    screen.NextGameButtonClicked();  // back to the first, whose picture is there
+    RunSeconds(0.5f);
+    EXPECT_TRUE(screen.heroImage->overrideSprite);
+    EXPECT_EQ(screen.heroImage->color, WHITE);
 }
 
 TEST_F(GamesScreenTest, AGameWithoutVideoWarnsAndOnlyWebStorePagesOpen) {
