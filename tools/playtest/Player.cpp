@@ -100,8 +100,10 @@ Json Player::TakeStats() {
 
 void FrameCosts::Add(double seconds) {
     const auto microseconds = std::size_t(std::max(seconds, 0.0) * 1e6);
-    if (microseconds < FINE_MICROSECONDS) ++m_fine[microseconds];
-    else m_slow.push_back(seconds);
+    if (microseconds < FINE_MICROSECONDS)
+        ++m_fine[microseconds];
+    else
+        m_slow.push_back(seconds);
     m_longest = std::max(m_longest, seconds);
     ++m_count;
 }

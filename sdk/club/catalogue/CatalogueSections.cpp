@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr float GRID_SPACING = 24;
-constexpr float CARD_HEIGHT = 330;
+constexpr float CARD_HEIGHT = 390;
 constexpr float CARD_ICON = 168;
 constexpr float CARD_BUTTON = 56;
 constexpr float NEW_BADGE = 52;
@@ -34,11 +34,11 @@ SubscriptionGameButtonView& MakeCard(Object& grid) {
     card.heroImage->raycastTarget = false;
     card.labelText = AddLabel(button, "Title", {anchor::TOP_EDGE, {0, -CARD_ICON - 40}, {-40, 40}}, "",
                               {.size = 27, .color = INK, .wrap = false, .minSize = 18});
-    card.descriptionText =
-        AddLabel(button, "Subtitle", {anchor::TOP_EDGE, {0, -CARD_ICON - 84}, {-2 * (CARD_BUTTON + 22), 56}}, "",
-                 Aligned({.size = 20, .color = INK, .bold = false, .minSize = 15}, Align::Top));
+    card.descriptionText = AddLabel(button, "Subtitle", {anchor::TOP_EDGE, {0, -CARD_ICON - 84}, {-40, 56}}, "",
+                                    Aligned({.size = 20, .color = INK, .bold = false, .minSize = 15}, Align::Top));
     for (Label* label : {card.labelText.Get(), card.descriptionText.Get()}) label->raycastTarget = false;
 
+    // Below the subtitle, which may take two lines in a narrow column.
     Image& go = AddImage(button, "ButtonImage",
                          {anchor::BOTTOM_RIGHT, {-20 - CARD_BUTTON / 2, 20 + CARD_BUTTON / 2}, Vec2(CARD_BUTTON)},
                          {"ui/shapes/disc", INK});
