@@ -8,7 +8,9 @@ printf '%s\n' 'until shown PlayButton' 'tap PlayButton' 'until scene 3_Map' 'wai
     'until scene 4_DressUp' 'wait 1' 'tap MapButton' 'until scene 3_Map' 'wait 1.5' >journey.play
 
 calls=socket,connect,bind,open,openat,creat,rename,renameat,renameat2,mkdir,mkdirat,unlink,unlinkat
-strace -f -qq -e trace=$calls -o calls "$programs/boughstead-playtest" --data-dir data journey.play || fail "the journey failed"
+# The leak checker of the address sanitizer cannot work under a tracer; the other tests look for leaks.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -e trace=$calls -o calls \
+    "$programs/boughstead-playtest" --data-dir data journey.play || fail "the journey failed"
 
 sockets=$(grep -E 'socket\((AF_INET|AF_INET6|AF_PACKET|AF_NETLINK)' calls || true)
 [ -z "$sockets" ] || fail "network sockets were opened: $sockets"
