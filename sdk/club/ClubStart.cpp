@@ -1,19 +1,27 @@
 #include "sdk/club/ClubStart.h"
 
+#include "sdk/club/account/Authentication.h"
 #include "sdk/club/account/AuthenticationConfig.h"
+#include "sdk/club/account/AuthenticationData.h"
+#include "sdk/club/account/DatabaseConnector.h"
+#include "sdk/club/account/GoogleSignInWrapper.h"
 #include "sdk/club/analytics/SubscriptionABTesting.h"
+#include "sdk/club/config/Store.h"
 #include "sdk/club/config/SubscriptionListener.h"
 #include "sdk/club/gate/GateScene.h"
 #include "sdk/club/navigation/LoadingPanelTemplate.h"
 #include "sdk/club/page/ClubScene.h"
 #include "sdk/club/popups/PopupTemplates.h"
 #include "sdk/club/util/SubscriptionSoundManager.h"
+#include "sdk/core/native/VexaTools.h"
 
 namespace ombrelo {
 
 using namespace engine;
 
 namespace {
+
+constexpr float NATIVE_STORE_CHECK = 0.1f;  // seconds
 
 template <class Service>
 void Start(const char* name) {
@@ -31,6 +39,22 @@ void StartSounds() {
                       {SubscriptionSound::Wrong, AudioClip::Load("Sounds/Club/Wrong")}};
 }
 
+/// The stored account is read back from the native store once that is there, and checked with the backend after
+/// each download of the club configuration.
+void StartAccount() {
+    Start<DatabaseConnector>("DatabaseConnector");
+    Start<Authentication>("Authentication");
+    if (BuildStore::current == Store::Google) Start<GoogleSignInWrapper>("GoogleSignInWrapper");
+
+    Routines::Start([]() -> Routine {
+        while (!VexaTools::instance) co_await RealSeconds(NATIVE_STORE_CHECK);
+        AuthenticationData::Init();
+    }());
+    SubscriptionDataConfig::onLoad.SubscribeForever([] {
+        if (SubscriptionDataConfig::isLoadedFromServer) Authentication::SignInSilently();
+    });
+}
+
 }  // namespace
 
 void RegisterClub() {
@@ -45,6 +69,7 @@ void RegisterClub() {
 
 void StartClub() {
     StartSounds();
+    StartAccount();
     Start<SubscriptionDataConfig>("SubscriptionDataConfig");
     SubscriptionABTesting::AutoInit();
 }

@@ -25,7 +25,7 @@ public:
     static bool signed_in() { return ReadFlag(SUBSCRIPTION_SIGNED_IN); }
     static bool anonymous_user() { return ReadFlag(SUBSCRIPTION_ANONYMOUS_USER); }
     static bool email_added() { return ReadFlag(SUBSCRIPTION_EMAIL_ADDED); }
-    static std::string pseudo_id() { return Read(SUBSCRIPTION_PSEUDO_ID); }
+    static std::string pseudo_id() { return Read(SUBSCRIPTION_PSEUDO_ID, ""); }
 
     /// Signed in with a provider's account, and not anonymously.
     static bool HasFullAccount() { return signed_in() && !anonymous_user(); }
@@ -37,12 +37,14 @@ public:
     static void SetEmailAdded(bool value) { WriteFlag(SUBSCRIPTION_EMAIL_ADDED, value, OnEmailAddedValueChanged); }
     static void SetPseudoId(const std::string& value) { Write(SUBSCRIPTION_PSEUDO_ID, value); }
 
-    /// Asks the native store for its copies, which replace the saved ones as they arrive.
+    /// Asks the native store for its copies, which replace the saved ones as they arrive, even where it has none.
     static void Init();
 
 private:
-    static std::string Read(const char* key);
-    static bool ReadFlag(const char* key) { return Read(key) == "1"; }
+    using Text = const std::string&;
+
+    static std::string Read(const char* key, const char* fallback);
+    static bool ReadFlag(const char* key) { return Read(key, "0") == "1"; }
     static void Write(const char* key, const std::string& value);
     static void WriteFlag(const char* key, bool value, engine::Event<bool>& changed);
 };
