@@ -8,10 +8,14 @@
 #include "sdk/club/analytics/SubscriptionABTesting.h"
 #include "sdk/club/config/Store.h"
 #include "sdk/club/config/SubscriptionListener.h"
+#include "sdk/club/debug/SubscriptionSelfTest.h"
+#include "sdk/club/debug/SubscriptionTab.h"
 #include "sdk/club/gate/GateScene.h"
 #include "sdk/club/navigation/LoadingPanelTemplate.h"
 #include "sdk/club/page/ClubScene.h"
 #include "sdk/club/popups/PopupTemplates.h"
+#include "sdk/club/signin/AccountPopups.h"
+#include "sdk/club/signin/SubscriptionSignInScreen.h"
 #include "sdk/club/util/SubscriptionSoundManager.h"
 #include "sdk/core/native/VexaTools.h"
 
@@ -65,11 +69,17 @@ void RegisterClub() {
     club::RegisterLoadingPanel();
     club::RegisterClubScenes();
     club::RegisterGateScenes();
+    RegisterSignInScenes();
+    RegisterAccountPopups();
+
+    IntegrationTest::Register<OmbreloSubscriptionTest>("Ombrelo.SubscriptionTest");
+    PackageVersions::Register<OmbreloSubscriptionPackageVersions>();
 }
 
 void StartClub() {
     StartSounds();
     StartAccount();
+    SubscriptionTab::AddToConsole();
     Start<SubscriptionDataConfig>("SubscriptionDataConfig");
     SubscriptionABTesting::AutoInit();
 }
