@@ -26,7 +26,7 @@ void ChooseAccount(const std::string& provider, std::function<void(const std::op
     const SampleAccount account = SampleParent();
     SystemSheet::Show({.title = "Continue with " + provider,
                        .text = fmt::format(CHOOSER_TEXT, account.name, account.email, provider),
-                       .acceptText = "Continue as " + account.name,
+                       .acceptText = "Continue",
                        .onClosed = [account, chosen = std::move(chosen)](SheetAnswer answer) {
                            if (!chosen) return;
                            chosen(answer == SheetAnswer::Accepted ? std::optional(account) : std::nullopt);

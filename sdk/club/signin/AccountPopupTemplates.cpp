@@ -9,6 +9,11 @@ using namespace club;
 
 namespace {
 
+/// The emblem's rectangle is as wide as the card: the close button must come after it to take its taps.
+void RaiseClose(const Dialog& dialog) {
+    dialog.close.GetObject().SetAsLastSibling();
+}
+
 constexpr float FIELD_HEIGHT = 72;
 constexpr float ROW_SPACING = 16;
 constexpr float COPY_ICON = 30;
@@ -35,6 +40,7 @@ void BuildUserSettings(Object& root, bool portrait) {
     Button& remove = AddPillButton(row, "DeleteAccountButton", {"delete_account_button_v2", "bin", CORAL});
     popup.deleteAccountButton = remove.GetObject();
     remove.OnClick.Subscribe(&popup, &UserSettingsPopup::OnClickDelete);
+    RaiseClose(dialog);
 }
 
 void BuildDeleteAccount(Object& root, bool portrait) {
@@ -47,6 +53,7 @@ void BuildDeleteAccount(Object& root, bool portrait) {
     AddText(dialog.card, "Description", "delete_account_popup_description");
     Button& remove = AddPillButton(dialog.card, "ConfirmButton", {"delete_account_popup_btn_delete", "bin", CORAL});
     remove.OnClick.Subscribe(&popup, &DeleteAccountPopup::OnClickDelete);
+    RaiseClose(dialog);
 }
 
 void BuildFeedback(Object& root, bool portrait) {
@@ -82,6 +89,7 @@ void BuildFeedback(Object& root, bool portrait) {
     popup.rootMainGroupAfter = thanks.GetObject().Add<CanvasGroup>();
     AddEmblem(thanks, "check", MINT, PALE_MINT);
     AddHeadline(thanks, "fep_success_top_header", "fep_success_bot_header");
+    RaiseClose(dialog);
 }
 
 void BuildSuggestSignIn(Object& root, bool portrait) {
@@ -93,6 +101,7 @@ void BuildSuggestSignIn(Object& root, bool portrait) {
     AddText(dialog.card, "Description", "suggest_signin_popup_description");
     Button& signIn = AddPillButton(dialog.card, "SignInButton", {"suggest_signin_popup_btn", "enter"});
     signIn.OnClick.Subscribe(&popup, &SuggestSignInPopup::SignInButtonClicked);
+    RaiseClose(dialog);
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ void Build(Object& root, bool portrait) {
     AddText(dialog.card, "PrivacyLink", "privacy_policy_and_terms_v2", CAPTION);
     screen.signInButtons.push_back(AddProviderButton(dialog.card));
     screen.Bind();
+    // The emblem's rectangle is as wide as the card: the close button comes after it to take its taps.
+    dialog.close.GetObject().SetAsLastSibling();
 }
 
 }  // namespace
