@@ -8,6 +8,7 @@
 #include "sdk/club/config/Store.h"
 #include "sdk/club/debug/SubscriptionSelfTest.h"
 #include "sdk/club/signin/AccountPopups.h"
+#include "sdk/core/storage/SavedData.h"
 #include "tests/support/play/OnlinePlayTest.h"
 
 namespace ombrelo {
@@ -197,6 +198,19 @@ TEST_F(AccountTest, AnAmazonLoginErrorReachesTheScreenWithItsText) {
     EXPECT_EQ(failures,
               std::vector<std::string>{"Error: LoginWithAmazonWrapper - Type: ERROR_NETWORK, Category: NETWORK"});
     Play("until shown SheetClose; tap SheetClose");
+}
+
+TEST_F(AccountTest, TheConsoleTabFlipsTheSavedSwitches) {
+    Start();
+    SavedData::SetInt("subscription_local_enabled", 2);
+    Play("until shown ConsoleTapArea; wait 1");
+    for (int i = 0; i < 7; ++i) Play("tap ConsoleTapArea");
+    Play("until shown ConsoleInput 1; type " + web.Credentials()["console_phrase"].AsString() + "; key enter");
+    Play("until shown ConsoleMenuButton 1; tap ConsoleMenuButton; wait 0.5; scrollto Button-Subscription");
+    Play("tap Button-Subscription; until shown Switch-local_enabled");
+    Play("expect text Switch-local_enabled/Button Disabled");
+    Play("tap Switch-local_enabled/Button; expect text Switch-local_enabled/Button Enabled");
+    EXPECT_EQ(SavedData::GetInt("subscription_local_enabled"), 1);
 }
 
 TEST(AccountRecordsTest, AnAnswerCountsOnlyWhenItReadsAndNamesTheAccount) {
