@@ -37,7 +37,12 @@ void ExcecuteOnPlatform(const PlatformActions& actions) {
 }  // namespace
 
 void Authentication::OnCreate() {
-    if (!KeepAsOnly(instance, *this)) return;
+    KeepAsOnly(instance, *this);
+}
+
+void Authentication::RequestDeviceId() {
+    static bool requested = false;
+    if (std::exchange(requested, true)) return;
     VexaTools::onReceivedDeviceAppSetId = [](const std::string& id) {
         Log::Info("Device ID: " + id);
         device_id = id;
@@ -53,6 +58,7 @@ void Authentication::Init() {
     if (isInit || !SubscriptionDataConfig::isLoadedFromServer) return;
     Log::Info("Init Authentication");
     isInit = true;
+    RequestDeviceId();
     ExcecuteOnPlatform({GoogleSignInWrapper::Init, LoginWithAmazonWrapper::Init, SignInWithAppleWrapper::Init});
 }
 

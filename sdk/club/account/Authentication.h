@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/base/Event.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 #include "sdk/club/account/AccountRecords.h"
 
 namespace ombrelo {
@@ -30,6 +30,16 @@ public:
 
     /// The device's own identifier, once the tools bridge has told it.
     static inline std::optional<std::string> device_id;
+
+    /// Only the backend needs the identifier, and so it is asked for once the backend is known, or by the first
+    /// request that waits for it. The tools bridge may make one up, which would change the game's chances otherwise.
+    static void RequestDeviceId();
+
+    /// For a request: asks if need be, and waits.
+    static engine::Wait WaitForDeviceId() {
+        RequestDeviceId();
+        return engine::Until([] { return device_id.has_value(); });
+    }
 
     static inline bool isInit = false;
 

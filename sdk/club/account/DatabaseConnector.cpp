@@ -62,7 +62,7 @@ Routine DatabaseConnector::AddAuthenticationParams(NamedValues& form) {
     form.emplace_back("country", AppConfig::info->country);
     form.emplace_back("platform", AppConfig::platform_name);
 
-    while (!Authentication::device_id) co_await NextFrame();
+    co_await Authentication::WaitForDeviceId();
     form.emplace_back("device_id_singular", *Authentication::device_id);
 
     if (Authentication::authentication_provider == Authentication::AUTHENTICATED_WITH_GOOGLE) {

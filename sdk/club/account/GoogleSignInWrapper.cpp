@@ -106,7 +106,7 @@ Async<std::optional<std::string>> GoogleSignInWrapper::RenewAccessTokenFirebaseA
 }
 
 Async<std::optional<UserData>> GoogleSignInWrapper::SignInAsync(std::string token) {
-    while (!Authentication::device_id) co_await NextFrame();
+    co_await Authentication::WaitForDeviceId();
     const NamedValues form{{"device_id_singular", *Authentication::device_id},
                            {"token", token},
                            {"project_id", AuthenticationConfig::google_api_project_id},

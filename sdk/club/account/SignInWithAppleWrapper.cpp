@@ -59,7 +59,7 @@ void SignInWithAppleWrapper::OnLogin(const AppleCallbackArgs& args) {
 }
 
 Routine SignInWithAppleWrapper::SignInRoutine(AppleUserInfo info) {
-    while (!Authentication::device_id) co_await NextFrame();
+    co_await Authentication::WaitForDeviceId();
     NamedValues form{{"device_id_singular", *Authentication::device_id},
                      {"token", info.idToken},
                      {"deviceId", AuthenticationData::device_id},
