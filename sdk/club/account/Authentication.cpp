@@ -58,7 +58,6 @@ void Authentication::Init() {
     if (isInit || !SubscriptionDataConfig::isLoadedFromServer) return;
     Log::Info("Init Authentication");
     isInit = true;
-    RequestDeviceId();
     ExcecuteOnPlatform({GoogleSignInWrapper::Init, LoginWithAmazonWrapper::Init, SignInWithAppleWrapper::Init});
 }
 

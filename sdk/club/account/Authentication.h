@@ -31,8 +31,8 @@ public:
     /// The device's own identifier, once the tools bridge has told it.
     static inline std::optional<std::string> device_id;
 
-    /// Only the backend needs the identifier, and so it is asked for once the backend is known, or by the first
-    /// request that waits for it. The tools bridge may make one up, which would change the game's chances otherwise.
+    /// Only the backend needs the identifier, and so the first request that waits for it asks. The tools bridge may
+    /// make one up with the game's chances, which would change what the game does otherwise.
     static void RequestDeviceId();
 
     /// For a request: asks if need be, and waits.
