@@ -1,13 +1,16 @@
 #include "platform/base/Strings.h"
+#include "platform/input/Clipboard.h"
 #include "sdk/club/account/AccountRecords.h"
 #include "sdk/club/account/AccountText.h"
 #include "sdk/club/account/AmazonLogin.h"
 #include "sdk/club/account/Authentication.h"
 #include "sdk/club/account/AuthenticationData.h"
 #include "sdk/club/account/DatabaseConnector.h"
+#include "sdk/club/account/SignInWithAppleWrapper.h"
 #include "sdk/club/config/Store.h"
 #include "sdk/club/debug/SubscriptionSelfTest.h"
 #include "sdk/club/signin/AccountPopups.h"
+#include "sdk/club/signin/SubscriptionSignInScreen.h"
 #include "sdk/core/storage/SavedData.h"
 #include "tests/support/play/OnlinePlayTest.h"
 
@@ -71,7 +74,12 @@ TEST_F(AccountTest, ANativeStoreWithoutTheAccountClearsWhatTheSavedDataHeld) {
 
 TEST_F(AccountTest, SignInStoresTheAccountComesBackSilentlyAndLogsNoSecret) {
     Start({}, "1_Intro");
-    SignIn();
+    Play(OPEN_SIGN_IN);
+    Play("tap ProviderButton");
+    // A second start while one runs changes nothing.
+    Named<SubscriptionSignInScreen>("SignInScreen").SignIn();
+    Play(ACCEPT);
+    Play("until shown SignOutButton");
     EXPECT_TRUE(AuthenticationData::signed_in());
     EXPECT_TRUE(AuthenticationData::pseudo_id().starts_with("club-"));
     EXPECT_EQ(Authentication::authentication_provider, Authentication::AUTHENTICATED_WITH_LOCAL_GOOGLE_PLAY);
@@ -162,6 +170,32 @@ TEST_F(AccountTest, EachStoreSignsInAndDeletesThroughItsOwnProvider) {
         Play("wait 4");
     }
     EXPECT_TRUE(LogsHoldNoSecret());
+}
+
+TEST_F(AccountTest, AnAnonymousAccountKeepsTheSignInPanelAndCannotBeDeleted) {
+    Start({}, "1_Intro");
+    SignIn();
+    Play("expect gone SignInGroup");
+    AuthenticationData::SetAnonymousUser(true);
+    Play("wait 0.5; expect shown SignInGroup; expect gone SignOutButton");
+    Play("tap SettingsButton; until shown UserIdButton; wait 1");
+    Play("expect text UserIdButton " + AuthenticationData::pseudo_id() + "; expect gone DeleteAccountButton");
+    Play("tap UserIdButton");
+    EXPECT_EQ(Clipboard::Text(), AuthenticationData::pseudo_id());
+}
+
+TEST_F(AccountTest, AnAppleIdWhoseCredentialIsGoneLogsInAgainAndAFailureForgetsIt) {
+    BuildStore::current = Store::Apple;
+    Start({}, "1_Intro");
+    SavedData::SetString(SignInWithAppleWrapper::APPLE_UUID_KEY, "someone-revoked");
+    std::vector<std::string> failures;
+    Authentication::UserSignedInFailed.Subscribe(this,
+                                                 [&](const std::string& message) { failures.push_back(message); });
+    Authentication::SignIn();
+    Play("until shown SheetClose; tap SheetClose; until gone SystemSheet");
+    EXPECT_EQ(failures, std::vector<std::string>{"Error: SignInWithAppleWrapper - failed to sign in."});
+    EXPECT_EQ(SavedData::GetString(SignInWithAppleWrapper::APPLE_UUID_KEY), "");
+    EXPECT_TRUE(Paths().empty());
 }
 
 TEST_F(AccountTest, AFeedbackAddressIsSentOnceAtATime) {
