@@ -11,6 +11,7 @@
 #include "sdk/club/debug/SubscriptionSelfTest.h"
 #include "sdk/club/signin/AccountPopups.h"
 #include "sdk/club/signin/SubscriptionSignInScreen.h"
+#include "sdk/core/config/AppConfig.h"
 #include "sdk/core/storage/SavedData.h"
 #include "tests/support/play/OnlinePlayTest.h"
 
@@ -196,6 +197,29 @@ TEST_F(AccountTest, AnAppleIdWhoseCredentialIsGoneLogsInAgainAndAFailureForgetsI
     EXPECT_EQ(failures, std::vector<std::string>{"Error: SignInWithAppleWrapper - failed to sign in."});
     EXPECT_EQ(SavedData::GetString(SignInWithAppleWrapper::APPLE_UUID_KEY), "");
     EXPECT_TRUE(Paths().empty());
+}
+
+TEST_F(AccountTest, SilentSignInsQueueAndTheirFieldsFollowTheProvider) {
+    Start({}, "1_Intro");
+    Play("until log \"Init Authentication\"");
+    std::vector<int> answered;
+    Authentication::authentication_provider = Authentication::AUTHENTICATED_WITH_LOCAL_APPLE;
+    AppConfig::settings->app_key = "";
+    DatabaseConnector::SignInSilently("", "", [&](const auto& answer) { answered.push_back(answer ? 1 : -1); });
+    ASSERT_TRUE(RunUntil([&] { return answered.size() == 1; }));
+    EXPECT_EQ(TimesLogged("Public key is null"), 1);
+
+    Authentication::authentication_provider = Authentication::AUTHENTICATED_WITH_ANONYMOUS;
+    AuthenticationData::SetPseudoId("club-none");
+    DatabaseConnector::SignInSilently("", "", [&](const auto& answer) { answered.push_back(answer ? 2 : -2); });
+    DatabaseConnector::SignInSilently("", "", [&](const auto& answer) { answered.push_back(answer ? 3 : -3); });
+    ASSERT_TRUE(RunUntil([&] { return answered.size() == 3; }));
+    EXPECT_EQ(answered, (std::vector<int>{1, 2, 3}));
+
+    const std::vector<Json> requests = web.Requests("/club/silentSignIn");
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests[0]["params"]["auth_provider"], "4");
+    EXPECT_EQ(requests[2]["params"]["auth_provider"], "8");
 }
 
 TEST_F(AccountTest, AFeedbackAddressIsSentOnceAtATime) {
