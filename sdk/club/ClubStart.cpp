@@ -43,19 +43,22 @@ void StartSounds() {
                       {SubscriptionSound::Wrong, AudioClip::Load("Sounds/Club/Wrong")}};
 }
 
-/// The stored account is read back from the native store once that is there, and checked with the backend after
-/// each download of the club configuration.
+/// The stored account is read back from the native store once the club's service has answered, and then checked
+/// with the backend after each download of the club configuration. Until the service answers no account call can
+/// be made, and a game whose club stays closed has no need of the native store's cipher.
 void StartAccount() {
     Start<DatabaseConnector>("DatabaseConnector");
     Start<Authentication>("Authentication");
     if (BuildStore::current == Store::Google) Start<GoogleSignInWrapper>("GoogleSignInWrapper");
 
-    Routines::Start([]() -> Routine {
-        while (!VexaTools::instance) co_await RealSeconds(NATIVE_STORE_CHECK);
-        AuthenticationData::Init();
-    }());
     SubscriptionDataConfig::onLoad.SubscribeForever([] {
-        if (SubscriptionDataConfig::isLoadedFromServer) Authentication::SignInSilently();
+        static bool readBack = false;
+        if (!SubscriptionDataConfig::isLoadedFromServer) return;
+        if (std::exchange(readBack, true)) return Authentication::SignInSilently();
+        Routines::Start([]() -> Routine {
+            while (!VexaTools::instance) co_await RealSeconds(NATIVE_STORE_CHECK);
+            AuthenticationData::Init(Authentication::SignInSilently);
+        }());
     });
 }
 

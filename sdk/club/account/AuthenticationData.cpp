@@ -1,6 +1,7 @@
 #include "sdk/club/account/AuthenticationData.h"
 
 #include <map>
+#include <memory>
 
 #include "sdk/core/native/VexaTools.h"
 #include "sdk/core/storage/SavedData.h"
@@ -13,6 +14,8 @@ namespace {
 
 /// A key is here from its first read or write on.
 std::map<std::string, std::string> s_cache;
+
+constexpr int NATIVE_KEYS = 4;
 
 }  // namespace
 
@@ -31,15 +34,21 @@ void AuthenticationData::WriteFlag(const char* key, bool value, Event<bool>& cha
     changed.Raise(value);
 }
 
-void AuthenticationData::Init() {
+void AuthenticationData::Init(std::function<void()> then) {
+    // The answers come in the order asked, one queue per key; the last one calls `then`.
+    const auto answered = std::make_shared<int>(0);
+    const auto after = [answered, then = std::move(then)](const std::function<void()>& apply) {
+        apply();
+        if (++*answered == NATIVE_KEYS && then) then();
+    };
     VexaTools::GetValueAsync(
-        SUBSCRIPTION_SIGNED_IN, [](Text value) { SetSignedIn(value == "1"); }, "0");
+        SUBSCRIPTION_SIGNED_IN, [after](Text value) { after([&] { SetSignedIn(value == "1"); }); }, "0");
     VexaTools::GetValueAsync(
-        SUBSCRIPTION_ANONYMOUS_USER, [](Text value) { SetAnonymousUser(value == "1"); }, "0");
+        SUBSCRIPTION_ANONYMOUS_USER, [after](Text value) { after([&] { SetAnonymousUser(value == "1"); }); }, "0");
     VexaTools::GetValueAsync(
-        SUBSCRIPTION_PSEUDO_ID, [](Text value) { SetPseudoId(value); }, "");
+        SUBSCRIPTION_PSEUDO_ID, [after](Text value) { after([&] { SetPseudoId(value); }); }, "");
     VexaTools::GetValueAsync(
-        SUBSCRIPTION_EMAIL_ADDED, [](Text value) { SetEmailAdded(value == "1"); }, "0");
+        SUBSCRIPTION_EMAIL_ADDED, [after](Text value) { after([&] { SetEmailAdded(value == "1"); }); }, "0");
 }
 
 }  // namespace ombrelo

@@ -1,6 +1,7 @@
 /// The club account on this device. Each value is kept in the saved data and in the native store, whose copy wins.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/base/Event.h"
@@ -38,7 +39,8 @@ public:
     static void SetPseudoId(const std::string& value) { Write(SUBSCRIPTION_PSEUDO_ID, value); }
 
     /// Asks the native store for its copies, which replace the saved ones as they arrive, even where it has none.
-    static void Init();
+    /// `then` follows the last of them.
+    static void Init(std::function<void()> then = {});
 
 private:
     using Text = const std::string&;
