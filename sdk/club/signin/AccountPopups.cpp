@@ -142,8 +142,10 @@ void FeedbackEmailPopup::Recolour() {
 
 void FeedbackEmailPopup::SubmitButtonClicked() {
     Recolour();
-    if (!checkbox->IsOn()) return Shake(*consentGroup, m_consentGroupShakeTarget);
-    if (!IsEmailAddress(inputField->Text())) return Shake(*emailGroup, m_emailGroupShakeTarget);
+    if (!checkbox->IsOn()) return Shake(*consentGroup, m_consentGroupShakeTarget, singleShakeTime, m_consentShake);
+    if (!IsEmailAddress(inputField->Text())) {
+        return Shake(*emailGroup, m_emailGroupShakeTarget, singleShakeTime, m_emailShake);
+    }
     LoadingPopup::Open();
     DatabaseConnector::AddFeedbackEmail(inputField->Text(), [popup = Ref(this)](bool stored) {
         LoadingPopup::Disable();
@@ -151,19 +153,14 @@ void FeedbackEmailPopup::SubmitButtonClicked() {
     });
 }
 
-bool FeedbackEmailPopup::IsShaking(const RectTransform& rect) const {
-    const auto found = m_shakes.find(&rect);
-    return found != m_shakes.end() && Tweens::IsRunning(found->second);
-}
-
-void FeedbackEmailPopup::Shake(RectTransform& rect, float target) {
-    if (IsShaking(rect)) return;
+void FeedbackEmailPopup::Shake(RectTransform& rect, float target, float seconds, TweenId& shake) {
+    if (Tweens::IsRunning(shake)) return;
     const Vec2 start = rect.AnchoredPosition();
-    m_shakes[&rect] = Tweens::Value<float>(rect.GetObject(), start.x, target, singleShakeTime,
-                                           [&rect, start](float x) {
-                                               rect.SetAnchoredPosition({x, start.y});
-                                           },
-                                           {.ease = SHAKE});
+    shake = Tweens::Value<float>(rect.GetObject(), start.x, target, seconds,
+                                 [&rect, start](float x) {
+                                     rect.SetAnchoredPosition({x, start.y});
+                                 },
+                                 {.ease = SHAKE});
 }
 
 void FeedbackEmailPopup::OnAnswer(bool stored) {

@@ -1,8 +1,6 @@
 /// The popups around a signed-in account: its settings with the user id, its deletion, and the feedback form.
 #pragma once
 
-#include <map>
-
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/Toggle.h"
 #include "sdk/club/popups/SubscriptionPopup.h"
@@ -74,19 +72,18 @@ public:
     void ToggleConsentButtonClicked() { Recolour(); }
     void SubmitButtonClicked();
 
-    /// Whether a row is shaking, for tests.
-    bool IsShaking(const engine::RectTransform& rect) const;
-
 private:
     void OnCreate() override;
 
     void Recolour();
-    void Shake(engine::RectTransform& rect, float target);
+    /// Unless it is shaking already.
+    static void Shake(engine::RectTransform& rect, float target, float seconds, engine::TweenId& shake);
     void OnAnswer(bool stored);
 
     float m_consentGroupShakeTarget = 0;
     float m_emailGroupShakeTarget = 0;
-    std::map<const engine::RectTransform*, engine::TweenId> m_shakes;
+    engine::TweenId m_consentShake = 0;
+    engine::TweenId m_emailShake = 0;
 };
 
 class GiveFeedbackButton {
