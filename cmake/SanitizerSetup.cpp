@@ -8,7 +8,7 @@ int dlclose(void*) {
 }
 
 const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libdbus-1.so\n";
+    return "leak:_dri.so\nleak:libdbus-1.so\nleak:libsrt-gnutls.so\n";
 }
 
 const char* __lsan_default_options() {

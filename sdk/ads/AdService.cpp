@@ -126,7 +126,7 @@ void AdService::UpdateSessionAdStats(std::string_view event, std::string_view ty
 
 void AdService::TrackEvent(std::string_view event, const AdLocation* location, std::string_view type,
                            const std::optional<ImpressionData>& impression, bool track_to_third_parties) const {
-    if (event.empty() || type.empty() || !AppConfig::settings) return;
+    if (event.empty() || type.empty() || title.empty() || !AppConfig::settings) return;
     if (event == EVENT_REQUEST && !AppConfig::settings->ad_requests_tracker_enabled) return;
 
     UpdateSessionAdStats(event, type);

@@ -34,8 +34,8 @@ Player::Player(HeadlessHost& host) : m_host(host), m_pointer(Screen::Area().Cent
 
 void Player::Frames(int count) {
     for (int i = 0; i < count && !Host::ShouldClose(); ++i) {
-        m_frameCosts.push_back(m_host.Frame());
-        if (drawsFrames) m_frameCosts.back() += m_host.Draw();
+        const double cost = m_host.Frame();
+        m_frameCosts.Add(drawsFrames ? cost + m_host.Draw() : cost);
     }
 }
 
@@ -91,11 +91,33 @@ bool Player::HasLogged(std::string_view text) const {
 }
 
 Json Player::TakeStats() {
-    const std::vector<double> costs = std::exchange(m_frameCosts, {});
-    return Json::Object({{"frames", costs.size()},
-                         {"p50_ms", PercentileMs(costs, 0.5)},
-                         {"p99_ms", PercentileMs(costs, 0.99)},
-                         {"max_ms", PercentileMs(costs, 1)}});
+    const FrameCosts costs = std::exchange(m_frameCosts, {});
+    return Json::Object({{"frames", costs.Count()},
+                         {"p50_ms", costs.PercentileMs(0.5)},
+                         {"p99_ms", costs.PercentileMs(0.99)},
+                         {"max_ms", costs.PercentileMs(1)}});
+}
+
+void FrameCosts::Add(double seconds) {
+    const auto microseconds = std::size_t(std::max(seconds, 0.0) * 1e6);
+    if (microseconds < FINE_MICROSECONDS) ++m_fine[microseconds];
+    else m_slow.push_back(seconds);
+    m_longest = std::max(m_longest, seconds);
+    ++m_count;
+}
+
+double FrameCosts::PercentileMs(double share) const {
+    if (m_count == 0) return 0;
+    if (share >= 1) return m_longest * 1000;
+    const auto rank = std::max<std::size_t>(std::size_t(std::ceil(share * double(m_count))), 1);
+    std::size_t seen = 0;
+    for (std::size_t microseconds = 0; microseconds < FINE_MICROSECONDS; ++microseconds) {
+        seen += m_fine[microseconds];
+        if (seen >= rank) return double(microseconds) / 1000;
+    }
+    std::vector<double> slow = m_slow;
+    std::ranges::sort(slow);
+    return slow[std::min(rank - seen, slow.size()) - 1] * 1000;
 }
 
 double PercentileMs(std::vector<double> frameSeconds, double share) {

@@ -1,6 +1,7 @@
 /// A pair of hands on the headless game, and a memory of what it logged and what its frames cost.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,23 @@
 #include "platform/host/HeadlessHost.h"
 
 namespace tools {
+
+/// What frames have cost, in a space that does not grow however long the play: to the microsecond up to a tenth of a
+/// second, and exactly beyond that.
+class FrameCosts {
+public:
+    void Add(double seconds);
+    std::size_t Count() const { return m_count; }
+    double PercentileMs(double share) const;
+
+private:
+    static constexpr std::size_t FINE_MICROSECONDS = 100'000;
+
+    std::vector<std::uint32_t> m_fine = std::vector<std::uint32_t>(FINE_MICROSECONDS);
+    std::vector<double> m_slow;  // seconds, of the rare frames past the fine range
+    std::size_t m_count = 0;
+    double m_longest = 0;  // seconds
+};
 
 /// Points are the engine's: pixels from the bottom left. Each action runs the frames that it takes.
 class Player : public engine::Tracked {
@@ -46,7 +64,7 @@ private:
     bool m_pressing = false;
     std::vector<std::string> m_log;
     int m_exceptionCount = 0;
-    std::vector<double> m_frameCosts;  // seconds
+    FrameCosts m_frameCosts;
 };
 
 /// The cost in milliseconds that this share of the frames stays within; 0 without frames.

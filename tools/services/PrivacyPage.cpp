@@ -12,12 +12,15 @@ constexpr const char* PAGE = R"(<!DOCTYPE html>
   <p><b>Boughstead is connected to the sample services.</b> They run on this computer, and what the game sends to them
     does not leave it.</p>
   <h2>What the game sends</h2>
+  <p>It fetches its configuration and the club's list of games, telling the services the device's language, and sends:</p>
   <ul>
-    <li>Random numbers that stand for this player and this device.</li>
-    <li>Its version, and the device's kind and language.</li>
-    <li>How the game is played, and which ads were shown or tapped.</li>
-    <li>Error reports, which can hold a copy of damaged saved data.</li>
-    <li>If you join the club, your sign-in and what you write to it.</li>
+    <li>A random number that stands for this player, the game's version, how many times it was started, and where it
+      was installed from.</li>
+    <li>When it was opened, how long it was played, how smoothly it ran and how fast its configuration came.</li>
+    <li>Which ads were loaded and shown, where in the game, and what they earned.</li>
+    <li>Error messages and stalls, with the scene they happened in, and a note if a saved file was damaged.</li>
+    <li>If you join the club: a random number that stands for this device, your sign-in, and an e-mail address if you
+      give one.</li>
     <li>The data folder, if you upload it from the developers' console.</li>
   </ul>
   <h2>What is kept</h2>

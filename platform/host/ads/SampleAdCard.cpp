@@ -23,7 +23,7 @@ struct Programme {
 constexpr Programme PROGRAMMES[] = {
     {3, "A little break", "Back to the game!"},
     {5, "A little film", "Back to the game!"},
-    {5, "Watch to the end for your reward", "Hooray, you earned it!"},
+    {5, "Watch to the end for your reward", "Hooray,\nyou earned it!"},
 };
 
 const Programme& ProgrammeOf(SampleAdKind kind) {

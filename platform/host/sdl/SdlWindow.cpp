@@ -78,6 +78,9 @@ SdlWindow::SdlWindow(WindowKind kind) {
     const bool offscreen = kind == WindowKind::Offscreen;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (kind == WindowKind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Shown only once it is set up: setting the least size later resizes the window back to what it was made with,
+    // undoing whatever the user or the window manager did in the meantime.
+    if (!offscreen) flags |= SDL_WINDOW_HIDDEN;
     SDL_Window* window =
         SDL_CreateWindow(Application::productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          offscreen ? 1 : Screen::Width(), offscreen ? 1 : Screen::Height(), flags);
@@ -92,6 +95,7 @@ SdlWindow::SdlWindow(WindowKind kind) {
 
     SDL_SetWindowMinimumSize(window, MIN_WINDOW_SIDE, MIN_WINDOW_SIDE);
     SetIcon(window);
+    SDL_ShowWindow(window);
     MeasureScreen();
     Clipboard::write = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     Clipboard::read = [] { return std::string(std::shared_ptr<char>(SDL_GetClipboardText(), SDL_free).get()); };

@@ -95,6 +95,9 @@ private:
     void OnFrame() override;
     void OnPause(bool paused) override;
 
+    /// Gives the sends under way, such as the play time of a pause that closes the game, a short time to arrive.
+    void OnQuit() override;
+
     static void RequestInstallSource();
     static engine::Routine Initialize();
 
@@ -110,6 +113,7 @@ private:
     static std::string GeneratePostParam(const std::deque<VexaPulseEvent>& events);
     static void RequestAsync(std::string body);
     static void PostWaitingBatches();
+    static bool IsSending() { return s_postsUnderWay > 0 || !s_waitingBatches.empty(); }
 
     static void LogInfo(Text text);
     static void LogError(Text text);

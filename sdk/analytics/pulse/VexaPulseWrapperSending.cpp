@@ -1,5 +1,9 @@
 /// The way of a record from its submission through the gate to the tracking endpoint.
+#include <chrono>
+#include <thread>
+
 #include "platform/base/Json.h"
+#include "platform/base/MainThread.h"
 #include "platform/net/WebRequest.h"
 #include "platform/render/text/Utf8.h"
 #include "sdk/analytics/AnalyticsVersions.h"
@@ -24,6 +28,8 @@ constexpr float MILLISECONDS_PER_SECOND = 1000;
 // What an endpoint that is slow or talkative may cost us.
 constexpr int MAX_POSTS_UNDER_WAY = 8;
 constexpr float POST_TIMEOUT = 30;  // seconds
+constexpr std::chrono::milliseconds QUIT_WAIT{2000};
+constexpr std::chrono::milliseconds QUIT_POLL{5};
 constexpr std::size_t EXCERPT_LENGTH = 500;
 
 void LogInColor(const char* color, const std::string& text) {
@@ -147,6 +153,15 @@ void VexaPulseWrapper::PostWaitingBatches() {
             LogInfo("VexaPulseWrapper::RequestAsync(String) Response:\n" + Excerpt(response.body));
             PostWaitingBatches();
         });
+    }
+}
+
+void VexaPulseWrapper::OnQuit() {
+    if (instance != this) return;
+    const auto deadline = std::chrono::steady_clock::now() + QUIT_WAIT;
+    while (IsSending() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(QUIT_POLL);
+        MainThread::Deliver();
     }
 }
 

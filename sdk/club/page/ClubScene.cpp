@@ -1,9 +1,13 @@
 #include "sdk/club/page/ClubScene.h"
 
 #include "sdk/club/adapters/SafeAreaHelper.h"
+#include "sdk/club/catalogue/CatalogueSections.h"
+#include "sdk/club/catalogue/GamesScene.h"
+#include "sdk/club/catalogue/SpecialContent.h"
 #include "sdk/club/kit/Frames.h"
 #include "sdk/club/navigation/SubscriptionManager.h"
 #include "sdk/club/page/AccountSections.h"
+#include "sdk/club/video/VideoTemplates.h"
 
 namespace ombrelo::club {
 
@@ -16,8 +20,13 @@ constexpr float HEADER_HEIGHT = 92;
 
 /// From the top down.
 void AddSections(const Page& page) {
-    AddSignInSection(page);
+    AddHeroSection(page);
+    AddSignInSection(page);  // the account's sections come from their own file
+    AddVideoSection(page);
+    AddReleasedGamesSection(page);
+    AddUpcomingGamesSection(page);
     AddFeedbackSection(page);
+    AddFaqSection(page);
     AddFooter(page);
 }
 
@@ -37,6 +46,9 @@ void Build(Object& root, bool portrait) {
 
 void RegisterClubScenes() {
     RegisterScenePair(SubscriptionManager::CLUB_SCENE, "SubscriptionScreen", Build);
+    RegisterGamesScenes();
+    RegisterVideoPopups();
+    RegisterSpecialContentPopup();
 }
 
 }  // namespace ombrelo::club

@@ -137,6 +137,19 @@ TEST_F(CharacterTest, IsDizzyAfterALongFallButNotAfterItsNextPlay) {
     Play("until animation Mossling obj_int_sofa; until animation Mossling move_landing 5");
 }
 
+TEST_F(CharacterTest, OneThatWasSavedSkipsItsGreetingAndIsSavedAboveWhereItLands) {
+    Furnish({});
+    Start();
+    Reload({{"Mossling_position", R"({"x":-3.9,"y":4.4,"z":0})"}});
+    Play("wait 0.1");
+    EXPECT_NE(Mossling().State(), STATE_GREETING);
+    ExpectToComeToRest();
+    const auto saved = TryFromJson<Vec3>(ombrelo::SavedData::GetJSON("Mossling_position"));
+    ASSERT_TRUE(saved);
+    EXPECT_NEAR(saved->x, -3.9, 0.05);
+    EXPECT_NEAR(saved->y, PlaceOf(Mossling()).y + 0.5, 0.05);
+}
+
 TEST_F(CharacterTest, EndsUpOnAPlankWhateverWasSaved) {
     Furnish({});
     Start();

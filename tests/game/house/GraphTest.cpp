@@ -26,6 +26,41 @@ TEST_F(HouseGraph, APlatformJoinsTheNearestEndThatAcceptsIt) {
     EXPECT_EQ(Find("H_3")->GetObject().Path(), "Tree/Platforms/H_3");
 }
 
+TEST_F(HouseGraph, AnEndTakesFourLinksAtMostAndNoTwoFromOneSide) {
+    Open(ROOT_ALONE);
+    Object& ends = Scenes::Active().Add("Ends");
+    const auto end = [&ends](std::string name) -> SnapPos& { return ends.AddChild(std::move(name)).Add<SnapPos>(); };
+    SnapPos& right = end("A_1_R");
+    SnapPos& left = end("B_1_L");
+
+    EXPECT_FALSE(right.AcceptsConnection(end("C_1_R")));
+    EXPECT_TRUE(right.AcceptsConnection(left));
+    right.MakeConnection(left);
+    left.MakeConnection(right);
+    EXPECT_EQ(Names(right.Connections()), "B_1_L");
+    EXPECT_EQ(Names(left.Connections()), "A_1_R");
+    EXPECT_FALSE(right.AcceptsConnection(end("D_1_L")));
+
+    // Proximity links after a restore ask nothing of the sides, and only the count closes an end.
+    for (const char* name : {"E_1_T", "F_1_B", "G_1_B"}) {
+        EXPECT_TRUE(right.IsOpen()) << name;
+        right.MakeConnection(end(name));
+    }
+    EXPECT_EQ(right.Connections().size(), 4u);
+    EXPECT_FALSE(right.IsOpen());
+    EXPECT_FALSE(right.AcceptsConnection(end("H_1_T")));
+}
+
+TEST_F(HouseGraph, EndsThatTouchAfterARestoreAreLinkedWithoutAnEdge) {
+    Open(R"({"treeData":[{"name":"H_0"},{"name":"H_1","pos":{"x":3.9}},{"name":"H_2","pos":{"x":3.9,"y":0.005}},
+        {"name":"H_3","pos":{"x":3.9,"y":-0.005}},{"name":"H_4","pos":{"x":3.9,"y":0.002}},
+        {"name":"H_5","pos":{"x":3.9,"y":-0.002}},{"name":"H_6","pos":{"x":-3.92}}]})");
+    EXPECT_EQ(Names(House().Root().snapPos2->Connections()), "H_1_L H_2_L H_3_L H_4_L");
+    EXPECT_EQ(std::ranges::count(Find("H_5")->snapPos1->Connections(), House().Root().snapPos2), 0);
+    EXPECT_EQ(Names(House().Root().snapPos1->Connections()), "");
+    EXPECT_EQ(House().VertexDegree(House().Root()), 0);
+}
+
 TEST_F(HouseGraph, ALadderBetweenTwoStoreysIsLinkedToAllThatItTouches) {
     Open();
     const Ref<Platform> ladder = Drop(LADDER, "V_3", {5.8f, 1.5f});

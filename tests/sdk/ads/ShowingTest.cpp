@@ -167,6 +167,12 @@ TEST_F(AdShowingTest, EventsReachTheTrackingLinkEscaped) {
     EXPECT_EQ(SDKDebug::logQueue.size(), 2u);
     EXPECT_EQ(AdServices::rewarded_videos_shown, 2);
     EXPECT_EQ(SavedData::GetInt("total_ads_finished"), 3);
+
+    // A connector that the configuration has not named counts and reports nothing.
+    first.title.clear();
+    first.TrackEvent("show", location, "video", {}, true);
+    EXPECT_EQ(AdServices::rewarded_videos_shown, 2);
+    EXPECT_EQ(SavedData::GetInt("total_ads_finished"), 3);
 }
 
 }  // namespace

@@ -118,6 +118,17 @@ TEST_F(ClientTest, EachResultOfTheGateComesFromItsRule) {
     EXPECT_EQ(Send("off"), FailedSessionTooLong);
 }
 
+TEST_F(ClientTest, AConfigurationThatSwitchesAKindOffRefusesItEvenWithARule) {
+    ServeRules(R"({"defaultEventsEnabled": false, "customEventsEnabled": false,
+        "customEvents": [{"ev": "e", "en": true, "mts": -1, "p": 1}]})");
+    StartClient();
+    EXPECT_EQ(Send("e"), SendResult::FailedEventTypeDisabled);
+
+    std::optional<SendResult> result;
+    VexaPulseWrapper::TryTrackEvent("app_open", {}, EventType::defaultEvent, [&](SendResult given) { result = given; });
+    EXPECT_EQ(result, SendResult::FailedEventTypeDisabled);
+}
+
 TEST_F(ClientTest, OfWhatWaitsForTheConfigurationTheNewestThousandAreSent) {
     ServeRules(R"({"eventThrottlingEnabled": false, "defaultEvents": [],
         "customEvents": [{"ev": "early", "en": true, "mts": -1, "mp": -1, "p": 1}]})");
@@ -129,6 +140,19 @@ TEST_F(ClientTest, OfWhatWaitsForTheConfigurationTheNewestThousandAreSent) {
     EXPECT_GT(records.size(), 950u);
     EXPECT_LT(records.size(), 1000u);
     EXPECT_EQ(records.back()["ep"]["v"], "1499.5");
+}
+
+TEST_F(ClientTest, ThePlayTimeOfThePauseThatClosesTheGameArrives) {
+    StartClient();
+    Play("wait 3");
+    Host().Close();
+
+    // Read at once: once the game has gone, nothing would deliver a late answer.
+    int times = 0;
+    for (const Json& request : web.Requests("/api/v1/records")) {
+        times += Contains(request["body"].AsString(), R"("ev":"gameplay_time")");
+    }
+    EXPECT_EQ(times, 1);
 }
 
 TEST_F(ClientTest, AnEndpointThatIsDownOrAnswersRubbishHoldsNothingUp) {
@@ -170,6 +194,13 @@ TEST_F(ClientTest, ItsConsoleTabShowsTheRules) {
     StartClient();
     DebugConsole::instance->Show();
     Play("tap ConsoleMenuButton; scrollto Button-VexaPulse; tap Button-VexaPulse; until text Tab-VexaPulse first_open");
+
+    // The field holds the old value, which one backspace too many clears whatever its length.
+    const std::string clear = "key backspace;" + Join(std::vector<std::string>(24, "key backspace"), ";");
+    for (const auto& [typed, kept] : {std::pair("2", 1.0), {"-1", 0.0}, {"0.25", 0.25}, {"many", 0.0}}) {
+        Play("tap PercentageField;" + clear + "; type " + typed + "; key enter");
+        EXPECT_EQ(VexaPulseWrapper::GetUserEventsPercentage(), kept) << typed;
+    }
 }
 
 TEST(VersionCodeTest, ATextThatIsNoVersionOrTooLargeGivesZero) {

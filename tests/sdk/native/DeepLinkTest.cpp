@@ -33,6 +33,7 @@ TEST_F(DeepLinkTest, ALinkReachesItsControllerWithConvertedArguments) {
     const std::pair<std::string, std::string> cases[] = {
         {"stagiodl://mylink/shop/?sizes=1%3B2&note=a%20b&gift=True&item=-3", "-3 true 'a b' [1 2]"},
         {"stagiodl://mylink/shop?item=five&bare&note=x", "0 false 'x' []"},
+        {"stagiodl://mylink/shop?item=1&item=2", ""},
         {"stagiodl://mylink/secret", ""},
         {"stagiodl://elsewhere/shop", ""},
         {"https://mylink/shop", ""},

@@ -27,7 +27,9 @@ TEST_F(NativeStoreTest, AValueIsCiphertextOnDiskAndReadsBackAtTheNextStart) {
     Launch([&] {
         Wake();
         VexaTools::SetValue("plain-key", "plain-välue");
-        EXPECT_FALSE(Contains(Read("engine/native_store.json").value(), "plain"));
+        const std::string onDisk = Read("engine/native_store.json").value();
+        EXPECT_FALSE(Contains(onDisk, "plain"));
+        EXPECT_TRUE(Contains(onDisk, '"' + AES::Encrypt("plain-key") + "\":\"" + AES::Encrypt("plain-välue") + '"'));
     });
     Wake();
     EXPECT_EQ(VexaTools::GetValue("plain-key", "none"), "plain-välue");
@@ -70,6 +72,25 @@ TEST_F(NativeStoreTest, OperationsOnAKeyKeepTheirOrderAndOneWithoutAReplyGivesWa
     EXPECT_FALSE(RunUntil([&] { return results.size() > 3; }, 9.9f));
     ASSERT_TRUE(RunUntil([&] { return results.size() == 5; }));
     EXPECT_EQ(results, (std::vector<std::string>{"default", "set", "first", "not set", "first"}));
+}
+
+TEST_F(NativeStoreTest, AnAnswerThatDoesNotDecipherGivesTheDefaultInEitherForm) {
+    Wake();
+    for (const char* answer : {"", "not base64!", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
+        Java::Redefine(BRIDGE, "getValue", [answer](std::string, std::string) { return std::string(answer); });
+        EXPECT_EQ(VexaTools::GetValue("key", "default"), "default") << answer;
+    }
+
+    Java::Redefine(BRIDGE, "getValueAsync", [](std::string key, std::string) {
+        const Json reply = Json::Object({{"operation", "get"}, {"key", key}, {"value", "not base64!"}});
+        Java::SendMessage("VexaTools", "OnReceiveNativeEvent",
+                          Json::Object({{"key", "receivedAsyncValue"}, {"value", reply.Dump()}}).Dump());
+    });
+    std::optional<std::string> got;
+    VexaTools::GetValueAsync(
+        "key", [&](const std::string& value) { got = value; }, "default");
+    ASSERT_TRUE(RunUntil([&] { return got.has_value(); }, 5));
+    EXPECT_EQ(got, "default");
 }
 
 TEST_F(NativeStoreTest, MalformedMessagesArePassedOverAndTheNextGoodOneArrives) {

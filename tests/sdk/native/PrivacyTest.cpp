@@ -1,6 +1,7 @@
 #include <atomic>
 
 #include "platform/base/MainThread.h"
+#include "platform/outside/consent/ACNotice.h"
 #include "platform/scene/World.h"
 #include "sdk/ads/AdServices.h"
 #include "sdk/core/browser/VexaInAppBrowser.h"
@@ -34,6 +35,25 @@ TEST_F(PrivacyTest, WithoutConsentTheGameGoesOnWithoutAds) {
     Play("until shown SheetClose; tap SheetClose; wait 20; expect shown H_3/OneWheel");
     EXPECT_FALSE(World::IsPaused());
     EXPECT_FALSE(AdsAreReady());
+}
+
+struct ReadySpy final : ISDKCallbackListener {
+    std::atomic<int> calls = 0;
+    std::atomic<int> offTheMainThread = 0;
+
+    void onReadyOnSuccess() override {
+        offTheMainThread += !MainThread::IsCurrent();
+        ++calls;
+    }
+    void onReadyOnError(const std::string&) override { ++calls; }
+};
+
+TEST_F(PrivacyTest, TheConsentNoticeSaysItIsReadyFromTheJavaSideThread) {
+    static ReadySpy spy;
+    ACNotice::SetNoticeCallback(spy);
+    const std::shared_ptr<ACNotice> notice = ACNotice::create("key", true, false);
+    ASSERT_TRUE(RunUntil([] { return spy.calls == 1; }));
+    EXPECT_EQ(spy.offTheMainThread, 1);
 }
 
 std::atomic<int> s_errorsOffTheMainThread = 0;

@@ -1,6 +1,7 @@
 #include "tools/services/club/SampleClubConfig.h"
 
 #include "platform/base/Json.h"
+#include "tools/services/club/ClubCatalogue.h"
 
 namespace tools {
 
@@ -40,6 +41,7 @@ constexpr const char* THIS_GAME = R"({
 std::string SampleClubConfig() {
     Json config = Json::Parse(BASE);
     config.Set("games", Json::Array({Json::Parse(THIS_GAME).Set("google_api_project_id", CLUB_PROJECT_ID)}));
+    config.Set("app_list", SampleAppList()).Set("translations", SampleClubTranslations());
     return config.Dump(INDENT) + '\n';
 }
 
