@@ -2,6 +2,7 @@
 
 #include "platform/java/ads/AdsLibrary.h"
 #include "platform/java/browser/BrowserLibrary.h"
+#include "platform/java/signin/AmazonLibrary.h"
 #include "platform/java/tools/ToolsLibrary.h"
 
 namespace engine {
@@ -16,10 +17,7 @@ std::vector<JavaClassDef> PlayerClasses() {
 }
 
 constexpr std::vector<JavaClassDef> (*LIBRARIES[])() = {
-    PlayerClasses,
-    AdsLibrary,
-    ToolsLibrary,
-    BrowserLibrary,
+    PlayerClasses, AdsLibrary, ToolsLibrary, BrowserLibrary, AmazonLibrary,
 };
 
 }  // namespace

@@ -21,8 +21,8 @@ constexpr const char* LOG_FILE = "requests.jsonl";
 constexpr int INDENT = 2;
 
 constexpr void (*SERVICES[])(Site&) = {
-    AddConsoleKey, AddSavedDataManager, AddAppConfig, AddErrorReport,
-    AddAdTracking, AddPrivacyPage,      AddAnalytics, AddClubConfig,
+    AddConsoleKey,  AddSavedDataManager, AddAppConfig,  AddErrorReport, AddAdTracking,
+    AddPrivacyPage, AddAnalytics,        AddClubConfig, AddClubBackend,
 };
 
 bool Takes(const Route& route, const Request& request) {

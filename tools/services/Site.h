@@ -54,5 +54,6 @@ void AddErrorReport(Site& site);
 void AddAdTracking(Site& site);
 void AddAnalytics(Site& site);
 void AddClubConfig(Site& site);
+void AddClubBackend(Site& site);
 
 }  // namespace tools

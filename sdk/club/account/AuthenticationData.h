@@ -1,6 +1,7 @@
 /// The club account on this device. Each value is kept in the saved data and in the native store, whose copy wins.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/base/Event.h"
@@ -25,7 +26,7 @@ public:
     static bool signed_in() { return ReadFlag(SUBSCRIPTION_SIGNED_IN); }
     static bool anonymous_user() { return ReadFlag(SUBSCRIPTION_ANONYMOUS_USER); }
     static bool email_added() { return ReadFlag(SUBSCRIPTION_EMAIL_ADDED); }
-    static std::string pseudo_id() { return Read(SUBSCRIPTION_PSEUDO_ID); }
+    static std::string pseudo_id() { return Read(SUBSCRIPTION_PSEUDO_ID, ""); }
 
     /// Signed in with a provider's account, and not anonymously.
     static bool HasFullAccount() { return signed_in() && !anonymous_user(); }
@@ -37,12 +38,15 @@ public:
     static void SetEmailAdded(bool value) { WriteFlag(SUBSCRIPTION_EMAIL_ADDED, value, OnEmailAddedValueChanged); }
     static void SetPseudoId(const std::string& value) { Write(SUBSCRIPTION_PSEUDO_ID, value); }
 
-    /// Asks the native store for its copies, which replace the saved ones as they arrive.
-    static void Init();
+    /// Asks the native store for its copies, which replace the saved ones as they arrive, even where it has none.
+    /// `then` follows the last of them.
+    static void Init(std::function<void()> then = {});
 
 private:
-    static std::string Read(const char* key);
-    static bool ReadFlag(const char* key) { return Read(key) == "1"; }
+    using Text = const std::string&;
+
+    static std::string Read(const char* key, const char* fallback);
+    static bool ReadFlag(const char* key) { return Read(key, "0") == "1"; }
     static void Write(const char* key, const std::string& value);
     static void WriteFlag(const char* key, bool value, engine::Event<bool>& changed);
 };

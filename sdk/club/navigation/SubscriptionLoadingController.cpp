@@ -6,6 +6,7 @@
 #include "sdk/club/config/SubscriptionDataConfig.h"
 #include "sdk/club/gate/SubscriptionParentalGateScreen.h"
 #include "sdk/club/navigation/SubscriptionManager.h"
+#include "sdk/club/signin/SubscriptionSignInScreen.h"
 #include "sdk/core/util/TimeUtils.h"
 
 namespace ombrelo {
@@ -125,7 +126,7 @@ void SubscriptionLoadingController::LoadSceneIfAllowed() const {
     if (m_request.checkIfEnabled && !SubscriptionDataConfig::subscriptionEnabledOnPlatform) {
         Run(m_request.onPopUpClosed);
     } else if (m_request.scene == SubscriptionManager::PARENTAL_GATE_SCENE()) {
-        SubscriptionParentalGateScreen::Open({});
+        SubscriptionParentalGateScreen::Guard([] { SubscriptionSignInScreen::Open({}); });
     } else if (m_request.scene == SubscriptionManager::SUBSCRIPTION_SCENE_NAME()) {
         SubscriptionManager::Open();
     }

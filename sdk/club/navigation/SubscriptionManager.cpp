@@ -3,6 +3,7 @@
 #include <map>
 
 #include "sdk/ads/AdServices.h"
+#include "sdk/club/account/Authentication.h"
 #include "sdk/club/analytics/SubscriptionFirebaseAnalytics.h"
 #include "sdk/club/popups/SubscriptionPopup.h"
 
@@ -45,6 +46,7 @@ void SubscriptionManager::UnloadSubscriptionScene() {
 
 void SubscriptionManager::SignOut(bool manualClick) {
     if (manualClick) SubscriptionFirebaseAnalytics::SignOutClick();
+    Authentication::SignOut(false);
     AdServices::SetState(AdServices::STATE_LOADING_CONFIG);
 }
 

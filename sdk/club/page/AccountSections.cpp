@@ -1,6 +1,8 @@
 #include "sdk/club/page/AccountSections.h"
 
 #include "sdk/club/navigation/SubscriptionManager.h"
+#include "sdk/club/signin/AccountPanels.h"
+#include "sdk/club/signin/AccountPopups.h"
 
 namespace ombrelo::club {
 
@@ -38,26 +40,33 @@ void AddHeader(UiNode safeArea, float height, bool portrait) {
     const auto addPill = [&](const char* name, const char* key, const char* icon) -> Button& {
         return AddPillButton(header, name, {key, icon, HEADER_BUTTON, WHITE, HEADER_BUTTON_HEIGHT});
     };
-    addPill("SettingsButton", "btn_settings_v2", "person");
-    addPill("SignOutButton", "btn_signout_v2", "leave");
+    auto& bar = header.GetObject().Add<TopHeaderBar>();
+    addPill("SettingsButton", "btn_settings_v2", "person").OnClick.Subscribe(&bar, TopHeaderBar::SettingsButtonClicked);
+    Button& signOut = addPill("SignOutButton", "btn_signout_v2", "leave");
+    signOut.OnClick.Subscribe(&bar, TopHeaderBar::SignOutButtonClicked);
+    bar.signOutButtonObject = signOut.GetObject();
     Button& close = AddIconButton(header, "CloseButton", {.size = Vec2(HEADER_BUTTON_HEIGHT)}, "close", WHITE, PLUM);
     FixSize(close, Vec2(HEADER_BUTTON_HEIGHT));
-    close.OnClick.Subscribe(&close, SubscriptionManager::CloseSubscriptionScene);
+    close.OnClick.Subscribe(&bar, TopHeaderBar::CloseButtonClicked);
 }
 
 void AddSignInSection(const Page& page) {
     const RectTransform& panel = page.AddPanel("SignInGroup", PALE_PLUM);
+    auto& group = panel.GetObject().Add<SignInGroup>();
     const RectTransform& words = AddCallToAction(page, panel);
     AddText(words, "Title", "suggest_signin_popup_title", Aligned(HEADING, WordsAlign(page)));
     AddText(words, "Description", "suggest_signin_popup_description", Aligned(BODY, WordsAlign(page)));
-    AddPillButton(*words.ParentRect(), "SignInButton", {"btn_signin_v2", "enter"});
+    AddPillButton(*words.ParentRect(), "SignInButton", {"btn_signin_v2", "enter"})
+        .OnClick.Subscribe(&group, SignInGroup::SignInButtonClicked);
 }
 
 void AddFeedbackSection(const Page& page) {
-    const RectTransform& words = AddCallToAction(page, page.AddPanel("FeedbackGroup", PALE_MINT));
+    const RectTransform& panel = page.AddPanel("FeedbackGroup", PALE_MINT);
+    const RectTransform& words = AddCallToAction(page, panel);
     AddHeadline(words, "feedback_top_header", "feedback_bot_header", WordsAlign(page));
     AddText(words, "Description", "feedback_body", Aligned(BODY, WordsAlign(page)));
-    AddPillButton(*words.ParentRect(), "FeedbackButton", {"feedback_button", "mail"});
+    AddPillButton(*words.ParentRect(), "FeedbackButton", {"feedback_button", "mail"})
+        .OnClick.Subscribe(&panel, GiveFeedbackButton::OnButtonClicked);
 }
 
 void AddFooter(const Page& page) {

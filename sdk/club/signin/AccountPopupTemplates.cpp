@@ -1,0 +1,116 @@
+#include "sdk/club/signin/AccountPanels.h"
+#include "sdk/club/signin/AccountPopups.h"
+#include "sdk/club/texts/SubscriptionLocalizationManager.h"
+
+namespace ombrelo {
+
+using namespace engine;
+using namespace club;
+
+namespace {
+
+/// The emblem's rectangle is as wide as the card: the close button must come after it to take its taps.
+void RaiseClose(const Dialog& dialog) {
+    dialog.close.GetObject().SetAsLastSibling();
+}
+
+constexpr float FIELD_HEIGHT = 72;
+constexpr float ROW_SPACING = 16;
+constexpr float COPY_ICON = 30;
+
+void BuildUserSettings(Object& root, bool portrait) {
+    const Dialog dialog = AddDialog(root, portrait, "SettingsCard");
+    auto& popup = root.Add<UserSettingsPopup>();
+    popup.Adopt(dialog);
+    popup.pseudoIDColor = PLUM;
+
+    AddEmblem(dialog.card, "person", PLUM, PALE_PLUM);
+    AddText(dialog.card, "Title", "user_settings_title", TITLE);
+
+    Button& id = AddPlainButton(dialog.card, "UserIdButton", {}, Rounded(SAND, BUTTON_HEIGHT / 2));
+    id.GetObject().Add<HorizontalLayoutGroup>(Snug(12, {24, 12}));
+    popup.pseudoIDTextGroup = id.GetObject();
+    popup.pseudoIDText = AddLabel(id, "Text", {}, "", Aligned(BODY, Align::Left));
+    FillWidth(*popup.pseudoIDText);
+    AddIcon(id, "copy", COPY_ICON, PLUM);
+    id.OnClick.Subscribe(&popup, &UserSettingsPopup::OnClickPseudoID);
+
+    const RectTransform& row = AddColumn(dialog.card, "BottomButtons", Stretch(), Stack(0));
+    popup.bottomButtonHolder = row.GetObject();
+    Button& remove = AddPillButton(row, "DeleteAccountButton", {"delete_account_button_v2", "bin", CORAL});
+    popup.deleteAccountButton = remove.GetObject();
+    remove.OnClick.Subscribe(&popup, &UserSettingsPopup::OnClickDelete);
+    RaiseClose(dialog);
+}
+
+void BuildDeleteAccount(Object& root, bool portrait) {
+    const Dialog dialog = AddDialog(root, portrait, "DeleteCard");
+    auto& popup = root.Add<DeleteAccountPopup>();
+    popup.Adopt(dialog);
+
+    AddEmblem(dialog.card, "bin", CORAL, PALE_CORAL);
+    AddText(dialog.card, "Title", "delete_account_popup_title", TITLE);
+    AddText(dialog.card, "Description", "delete_account_popup_description");
+    Button& remove = AddPillButton(dialog.card, "ConfirmButton", {"delete_account_popup_btn_delete", "bin", CORAL});
+    remove.OnClick.Subscribe(&popup, &DeleteAccountPopup::OnClickDelete);
+    RaiseClose(dialog);
+}
+
+void BuildFeedback(Object& root, bool portrait) {
+    const Dialog dialog = AddDialog(root, portrait, "FeedbackCard");
+    auto& popup = root.Add<FeedbackEmailPopup>();
+    popup.Adopt(dialog);
+    popup.consentGivenColor = INK;
+    popup.consentNotGivenColor = CORAL;
+
+    const RectTransform& form = AddColumn(dialog.card, "Form", Stretch(), Stack(ROW_SPACING));
+    popup.rootMainGroupInitial = form.GetObject().Add<CanvasGroup>();
+    AddEmblem(form, "mail", MINT, PALE_MINT);
+    AddHeadline(form, "fep_top_header", "fep_bot_header");
+    AddText(form, "Description", "fep_body");
+
+    RectTransform& email = AddColumn(form, "EmailGroup", Stretch(), Stack(0));
+    popup.emailGroup = email;
+    popup.inputField =
+        AddInputField(email, "EmailInput", {}, {.placeholder = ClubText("fep_email_placeholder")}, Form());
+    FixSize(*popup.inputField, {-1, FIELD_HEIGHT});
+
+    Toggle& consent = AddCheckbox(form, "ConsentToggle", "fep_consent");
+    popup.consentGroup = consent.GetRect();
+    popup.checkbox = consent;
+    popup.consentText = consent.GetObject().FindChild("Text")->Require<Label>();
+    popup.boxImage = consent.GetObject().FindChild("Box")->Require<Image>();
+    popup.checkImage = consent.mark->Require<Image>();
+
+    Button& submit = AddPillButton(form, "SubmitButton", {"feedback_button", "mail"});
+    submit.OnClick.Subscribe(&popup, &FeedbackEmailPopup::SubmitButtonClicked);
+
+    const RectTransform& thanks = AddColumn(dialog.card, "Thanks", Stretch(), Stack(ROW_SPACING));
+    popup.rootMainGroupAfter = thanks.GetObject().Add<CanvasGroup>();
+    AddEmblem(thanks, "check", MINT, PALE_MINT);
+    AddHeadline(thanks, "fep_success_top_header", "fep_success_bot_header");
+    RaiseClose(dialog);
+}
+
+void BuildSuggestSignIn(Object& root, bool portrait) {
+    const Dialog dialog = AddDialog(root, portrait, "SuggestCard");
+    auto& popup = root.Add<SuggestSignInPopup>();
+    popup.Adopt(dialog);
+    AddEmblem(dialog.card, "person", PLUM, PALE_PLUM);
+    AddText(dialog.card, "Title", "suggest_signin_popup_title", TITLE);
+    AddText(dialog.card, "Description", "suggest_signin_popup_description");
+    Button& signIn = AddPillButton(dialog.card, "SignInButton", {"suggest_signin_popup_btn", "enter"});
+    signIn.OnClick.Subscribe(&popup, &SuggestSignInPopup::SignInButtonClicked);
+    RaiseClose(dialog);
+}
+
+}  // namespace
+
+void RegisterAccountPopups() {
+    RegisterPopupPair(UserSettingsPopup::TEMPLATE, BuildUserSettings);
+    RegisterPopupPair(DeleteAccountPopup::TEMPLATE, BuildDeleteAccount);
+    RegisterPopupPair(FeedbackEmailPopup::TEMPLATE, BuildFeedback);
+    RegisterPopupPair(SuggestSignInPopup::TEMPLATE, BuildSuggestSignIn);
+}
+
+}  // namespace ombrelo
