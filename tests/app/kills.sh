@@ -37,11 +37,11 @@ first=$before
 for round in $(seq "$kills"); do
     # Its dump says that the house is up, and the kill comes at a moment of play after it.
     rm -f playing
-    printf 'until scene 3_Map\ndump\nmonkey 600\n' |
+    printf 'until scene 3_Map\ndump\nmonkey 100000\n' |
         "$programs/boughstead-playtest" --data-dir data --seed "$round" --scene 3_Map - >playing 2>/dev/null &
     eventually "round $round is playing" test -s playing
     sleep "$(awk -v seed="$round" -v most="$longest_life" 'BEGIN { srand(seed); printf "%.2f", 0.2 + rand() * most }')"
-    kill -KILL $!
+    kill -KILL $! || fail "round $round ended before it was killed"
     wait $! 2>/dev/null || true
     check "$round"
 done
