@@ -93,9 +93,9 @@ TEST_F(ClubConfigTest, ATextLowerThanTheBuiltInVersionOrWithoutOneGivesWayToIt) 
     const struct {
         const char* version;
         bool applied;
-    } cases[] = {{R"("1.0")", true},      {R"("1.0.0")", true},   {R"("2.0.3.1")", true}, {R"("0.9")", false},
-                 {R"("")", false},        {"null", false},        {R"("1")", false},      {R"("1.0.0.0.0")", false},
-                 {R"("1.-1")", false},    {R"("1.x")", false},    {"1.5", false}};
+    } cases[] = {{R"("1.0")", true},   {R"("1.0.0")", true}, {R"("2.0.3.1")", true}, {R"("0.9")", false},
+                 {R"("")", false},     {"null", false},      {R"("1")", false},      {R"("1.0.0.0.0")", false},
+                 {R"("1.-1")", false}, {R"("1.x")", false},  {"1.5", false}};
     for (const auto& [version, applied] : cases) {
         Config::instance->InitData(std::string(R"({"version":)") + version + R"(,"games":[{"bundle":"given"}]})");
         ASSERT_EQ(Config::gamesData.size(), 1u);

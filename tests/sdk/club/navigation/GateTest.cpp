@@ -53,7 +53,7 @@ TEST_F(ClubGateTest, PassesTheAgesFromEighteenToNinetyNineCountedFromTheServices
     const struct {
         const char* year;
         bool passes;
-    } cases[] = {{"2005", true}, {"1924", true}, {"1980", true}, {"2006", false},
+    } cases[] = {{"2005", true},  {"1924", true},  {"1980", true},  {"2006", false},
                  {"1923", false}, {"2024", false}, {"0000", false}, {"9999", false}};
     for (const auto& [year, passes] : cases) {
         Type(Open(), year);
