@@ -76,6 +76,17 @@ TEST_F(ToastTest, ANewToastTakesThePlaceOfTheOneShowing) {
     EXPECT_TRUE(Toast());
 }
 
+TEST_F(ToastTest, AToastComesToRestBelowTheNotch) {
+    Screen::SetNotch(80);
+    Open(720, 1280);
+    ToastSystem::Show(LONG_MESSAGE);
+    RunSeconds(0.5f);
+    const Rect background = Parts().first;
+    EXPECT_LE(background.max.y, 1280 - 80 + 0.5f);  // the screen's own measure, from the bottom
+    EXPECT_GE(background.max.y, 1280 - 80 - 40);
+    Screen::SetNotch(0);
+}
+
 TEST_F(ToastTest, WithoutACanvasNothingShows) {
     ToastSystem::Show("nowhere");
     RunFrames();
