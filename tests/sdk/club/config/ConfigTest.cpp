@@ -1,9 +1,11 @@
 #include "platform/storage/Files.h"
+#include "sdk/ads/AdServices.h"
 #include "sdk/club/ClubStart.h"
 #include "sdk/club/config/SubscriptionDataConfig.h"
 #include "sdk/club/gate/SubscriptionParentalGateScreen.h"
 #include "sdk/club/navigation/SubscriptionLoadingController.h"
 #include "sdk/club/navigation/SubscriptionManager.h"
+#include "sdk/core/club/SubscriptionFacade.h"
 #include "sdk/core/config/AppConfig.h"
 #include "tests/support/sdk/SdkTest.h"
 
@@ -115,6 +117,40 @@ TEST_F(ClubConfigTest, TheLaterOfTwoEntriesForThisGameDecides) {
     };
     EXPECT_TRUE(apply(R"("active":false)", R"("active":true,"android":true)"));
     EXPECT_FALSE(apply(R"("active":true,"android":true)", R"("active":true,"android":false)"));
+}
+
+TEST_F(ClubConfigTest, ThisGamesEntryDecidesItsAdsAsTheCoreSeesThem) {
+    AppConfig::settings.emplace();
+    StartConfig();
+    EXPECT_TRUE(SubscriptionFacade::ConfigIsLoaded());
+    EXPECT_FALSE(SubscriptionFacade::IsSubscriptionEnabled());
+    EXPECT_TRUE(SubscriptionFacade::PromoAdsEnabled());
+    EXPECT_EQ(SubscriptionFacade::ConfigFileName(), "games_data.json");
+
+    const auto apply = [](const char* flags) {
+        AdServices::SetState(AdServices::STATE_ENABLED);
+        Config::instance->InitData(fmt::format(
+            R"({{"version":"1.1","games":[{{"bundle":"com.ombrelo.boughstead","active":true,"android":true,{}}}]}})",
+            flags));
+    };
+    apply(R"("rew":true,"interstitial":false,"promo_panel":false)");
+    EXPECT_TRUE(SubscriptionFacade::IsSubscriptionEnabled());
+    EXPECT_TRUE(SubscriptionFacade::RewardedAdsEnabled());
+    EXPECT_FALSE(SubscriptionFacade::InterstitialAdsEnabled());
+    EXPECT_FALSE(SubscriptionFacade::PromoAdsEnabled());
+    EXPECT_TRUE(AppConfig::settings->rewarded_ads_enabled);
+    EXPECT_FALSE(AppConfig::settings->interstitial_ads_enabled);
+    EXPECT_EQ(AdServices::State(), AdServices::STATE_ENABLED);
+
+    apply(R"("rew":false,"interstitial":false,"promo_panel":false)");
+    EXPECT_EQ(AdServices::State(), AdServices::STATE_DISABLED);
+
+    // Where the club is off, the ads stay as the app configuration has them.
+    AppConfig::settings->interstitial_ads_enabled = true;
+    Config::instance->InitData(R"({"version":"1.1","games":[{"bundle":"com.ombrelo.boughstead","active":false,
+                                   "android":true,"interstitial":false}]})");
+    EXPECT_FALSE(SubscriptionFacade::IsSubscriptionEnabled());
+    EXPECT_TRUE(AppConfig::settings->interstitial_ads_enabled);
 }
 
 class LoadingPanelTest : public ClubConfigTest {
