@@ -13,6 +13,8 @@ namespace {
 constexpr Vec2 BANNER_SIZE{680, 120};
 constexpr float BANNER_MARGIN = 14;  // below the edge that it comes from
 constexpr float TOAST_START = 200;   // above the screen
+constexpr float TOAST_LINE = 41;     // one line of its text
+constexpr float TOAST_INSET = 24;    // between its text and its edges, above and below together
 
 void BuildBlocker(Object& root) {
     Canvas& canvas = AddTurningCanvas(root);
@@ -43,7 +45,7 @@ void BuildBanner(Object& root) {
 void BuildToast(Object& root) {
     RectTransform::On(root, {anchor::TOP, {0, TOAST_START}});
     auto& toast = root.Add<ToastMessageView>();
-    toast.heightPadding = 2 * BANNER_MARGIN;
+    toast.heightPadding = 2 * BANNER_MARGIN + TOAST_INSET;
     toast.widthPadding = BUTTON_HEIGHT;
     toast.background = AddImage(root, "Background", Stretch({0, BANNER_MARGIN}), Rounded(INK));
     toast.background->raycastTarget = false;
@@ -51,6 +53,7 @@ void BuildToast(Object& root) {
     Label& label = AddLabel(root, "Text", {}, "", {.size = 26, .color = WHITE});
     toast.text = label.GetObject().Add<DynamicLayoutText>();
     toast.text->text = label;
+    toast.text->minHeight = TOAST_LINE;
     toast.text->rectTransform = label.GetRect();
 }
 

@@ -15,10 +15,12 @@ namespace {
 Canvas* TopmostCanvas() {
     const auto height = [](const Canvas* canvas) { return std::pair(canvas->IsOverlay(), canvas->sortingOrder); };
     Canvas* topmost = nullptr;
+    // The game's own screens keep their canvases below a root of their scene.
     for (const Scene* scene : Scenes::Loaded()) {
         for (const Object* root : scene->Roots()) {
-            Canvas* canvas = root->IsActive() ? root->Get<Canvas>() : nullptr;
-            if (canvas && (!topmost || height(canvas) > height(topmost))) topmost = canvas;
+            for (Canvas* canvas : root->AllInChildren<Canvas>()) {
+                if (!topmost || height(canvas) > height(topmost)) topmost = canvas;
+            }
         }
     }
     return topmost;
