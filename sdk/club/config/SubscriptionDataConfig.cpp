@@ -69,13 +69,13 @@ SubscriptionData NewerOfEmbeddedAnd(std::string_view text) {
     return floor;
 }
 
-void WriteConfigToFile(const std::string& text) {
+bool Parses(std::string_view text) {
     try {
         Parse(text);
+        return true;
     } catch (const JsonError&) {
-        return;  // the copy that is there is better than this
+        return false;
     }
-    FileWrapper::WriteFileAsync(Application::DataPath(SubscriptionDataConfig::CONFIG_FILE_NAME), text);
 }
 
 bool KnowsService() {
@@ -141,14 +141,15 @@ Routine SubscriptionDataConfig::LoadConfigRoutine() {
     Log::Info("Subscription urlLink: " + url);
     const WebResponse response = co_await WebRequest::Get(url).Completion();
 
-    isLoadedFromServer = response.Succeeded();
+    // An answer that does not parse is no better than none: the cached copy stays, and stays in force.
+    isLoadedFromServer = response.Succeeded() && Parses(response.body);
     Guarded([&] {
         if (!isLoadedFromServer) {
             Log::Info("Subscription games data failed to load, loading from cache");
             return LoadJsonFromCache();
         }
         Log::Info("Subscription games data loaded successfully");
-        WriteConfigToFile(response.body);
+        FileWrapper::WriteFileAsync(Application::DataPath(CONFIG_FILE_NAME), response.body);
         InitData(response.body);
         VexaPulseListener::TrackVexaclubConfigLoaded(url, int(std::int64_t(Time::Realtime() * 1000)));
     });

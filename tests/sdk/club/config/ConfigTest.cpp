@@ -71,7 +71,7 @@ TEST_F(ClubConfigTest, WithoutCacheOrServiceTheBuiltInCopyIsAppliedAtOnce) {
     EXPECT_FALSE(Read(Config::CONFIG_FILE_NAME));
 }
 
-TEST_F(ClubConfigTest, ADownloadIsCachedAndAppliedButOneThatDoesNotParseLeavesTheCache) {
+TEST_F(ClubConfigTest, ADownloadIsCachedAndAppliedButOneThatDoesNotParseLeavesTheCacheInForce) {
     const tools::Services& web = Serve();
     StartConfig();
     ASSERT_TRUE(DownloadEnds());
@@ -86,6 +86,8 @@ TEST_F(ClubConfigTest, ADownloadIsCachedAndAppliedButOneThatDoesNotParseLeavesTh
         Config::instance->ReloadServerConfig();
         ASSERT_TRUE(DownloadEnds());
         EXPECT_EQ(Read(Config::CONFIG_FILE_NAME), cached);
+        EXPECT_FALSE(Config::isLoadedFromServer);
+        EXPECT_TRUE(Config::subscriptionEnabledOnPlatform) << "the built-in copy, which has the club off, took over";
     }
     TakeExceptions();
 }
