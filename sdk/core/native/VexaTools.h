@@ -72,6 +72,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// Makes the writes that have not yet reached the store, so that quitting loses none.
+    void OnQuit() override;
     void Init();
 
     static bool CanQueue() { return instance && instance->GetObject().IsActive(); }
@@ -86,6 +88,8 @@ private:
 
     /// By plain key. The first of a queue is running, and a key is here only while one is.
     std::map<std::string, std::deque<engine::Routine>> m_pendingOperations;
+    /// By plain key: the last value asked for, until its write has been handed to the store.
+    std::map<std::string, std::string> m_unsentValues;
     static inline std::vector<VexaToolsAsyncData> s_receivedAsyncValues;
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/Workers.h"
 #include "sdk/core/native/AES.h"
@@ -39,8 +40,17 @@ void VexaTools::GetValueAsync(Text key, std::function<void(Text)> callback, Text
 }
 
 void VexaTools::SetValueAsync(Text key, Text value, std::function<void(bool)> callback) {
-    if (CanQueue()) return Queue(key, Write(key, value, std::move(callback)));
-    if (callback) callback(false);
+    if (!CanQueue()) {
+        if (callback) callback(false);
+        return;
+    }
+    instance->m_unsentValues[key] = value;
+    Queue(key, Write(key, value, std::move(callback)));
+}
+
+void VexaTools::OnQuit() {
+    if (instance != this) return;
+    for (const auto& [key, value] : std::exchange(m_unsentValues, {})) Guarded([&] { SetValue(key, value); });
 }
 
 Future<std::string> VexaTools::EncryptAsync(Text text) {
@@ -87,6 +97,10 @@ Routine VexaTools::Write(std::string key, std::string value, std::function<void(
     std::optional<std::string> reply;
     // What could not be enciphered would never read back.
     if (!cipherKey.empty() && !cipherValue.empty()) {
+        if (const auto unsent = instance->m_unsentValues.find(key);
+            unsent != instance->m_unsentValues.end() && unsent->second == value) {
+            instance->m_unsentValues.erase(unsent);
+        }
         const std::function<void()> request = [&] { vexaTools->SetValueAsync(cipherKey, cipherValue); };
         reply = co_await Exchange(VexaToolsAsyncData::EVENT_SET, cipherKey, request);
     }

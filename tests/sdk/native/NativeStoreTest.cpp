@@ -1,6 +1,7 @@
 #include "platform/base/Strings.h"
 #include "platform/crypto/Cipher.h"
 #include "platform/crypto/Digest.h"
+#include "platform/scene/World.h"
 #include "sdk/core/native/AES.h"
 #include "sdk/core/native/VexaTools.h"
 #include "sdk/core/storage/SavedData.h"
@@ -35,6 +36,18 @@ TEST_F(NativeStoreTest, AValueIsCiphertextOnDiskAndReadsBackAtTheNextStart) {
     EXPECT_EQ(VexaTools::GetValue("plain-key", "none"), "plain-välue");
     VexaTools::RemoveValue("plain-key");
     EXPECT_EQ(VexaTools::GetValue("plain-key", "none"), "none");
+}
+
+TEST_F(NativeStoreTest, WritesThatHaveNotReachedTheStoreAreMadeWhenTheGameQuits) {
+    Launch([&] {
+        Wake();
+        VexaTools::SetValueAsync("key", "first");
+        // Behind the first, which waits for its cipher.
+        VexaTools::SetValueAsync("key", "last");
+        World::Quit();
+    });
+    Wake();
+    EXPECT_EQ(VexaTools::GetValue("key", "none"), "last");
 }
 
 TEST_F(NativeStoreTest, TheCipherAgreesWithTheOpensslCommand) {
