@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "platform/animation/Tweens.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
@@ -39,13 +41,14 @@ TEST_F(ClubPopupsTest, TheBlockerIsOneThatComesBackOnTop) {
     ASSERT_TRUE(BlockerPopup::IsOpened());
     BlockerPopup& blocker = *BlockerPopup::Current;
     const int first = Order(blocker);
-    int closed = 0;
-    blocker.OnClosed.Subscribe(this, [&] { ++closed; });
+    // Counted beyond the test's end, when the scene goes and the blocker with it.
+    auto closed = std::make_shared<int>(0);
+    blocker.OnClosed.Subscribe(this, [closed] { ++*closed; });
     BlockerPopup::Open();
     EXPECT_EQ(Order(blocker), first);
 
     BlockerPopup::Disable();
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(*closed, 1);
     BlockerPopup::Open();
     EXPECT_EQ(BlockerPopup::Current.Get(), &blocker);
     EXPECT_GT(Order(blocker), first);
