@@ -59,6 +59,11 @@ namespace {
 constexpr float HERO_ICON = 150;
 constexpr std::array HERO_PICTURES{"furniture/Slide/icon", "furniture/Telescope/icon", "furniture/Dino/icon"};
 constexpr float VIDEO_SHAPE = 9.0f / 16;  // height over width
+// The still before the film: toys of the house on two hills, either side of the play button, in shares of the video's
+// width.
+constexpr std::array POSTER_PICTURES{"furniture/Baloons/icon", "furniture/Radio/icon"};
+constexpr float POSTER_PICTURE = 0.2f;
+constexpr float POSTER_HILL = 0.9f;
 constexpr float VIDEO_BAR = 72;
 
 }  // namespace
@@ -82,6 +87,22 @@ void AddHeroSection(const Page& page) {
     }
 }
 
+void AddPoster(Image& thumbnail, float width) {
+    const float hill = width * POSTER_HILL;
+    for (const float x : {0.2f, 0.85f}) {
+        Image& image = AddImage(thumbnail, "Hill", {anchor::BOTTOM_LEFT, {width * x, -hill * 0.2f}, Vec2(hill)},
+                                {"ui/shapes/disc", x < 0.5f ? Rgb(0xb8e48a) : Rgb(0x9bdc5a)});
+        image.raycastTarget = false;
+    }
+    const float picture = width * POSTER_PICTURE;
+    for (std::size_t i = 0; i < POSTER_PICTURES.size(); ++i) {
+        const float x = width * (0.22f + 0.56f * float(i));
+        Image& image = AddImage(thumbnail, "Toy", {anchor::BOTTOM_LEFT, {x, hill * 0.27f + picture / 2}, Vec2(picture)},
+                                {.sprite = POSTER_PICTURES[i], .preserveAspect = true});
+        image.raycastTarget = false;
+    }
+}
+
 void AddVideoSection(const Page& page) {
     const RectTransform& section = page.AddSection("VideoSection");
     RectTransform& group = AddRect(section, "VideoGroup");
@@ -100,6 +121,7 @@ void AddVideoSection(const Page& page) {
     thumbnail.raycastTarget = false;
     thumbnail.cornerColors = CornerColors{Rgb(0xb9a7ef), Rgb(0xe1d8fa), Rgb(0xd3effb), Rgb(0x9fd6f0)};
     controller.thumbnail = thumbnail;
+    AddPoster(thumbnail, page.Width());
     const VideoButtons buttons = AddVideoArea(group, controller.parts, "Video", VIDEO_BAR);
     buttons.area.OnClick.Subscribe(&controller, &VideoActionsController::OnClickableAreaClicked);
     buttons.play.OnClick.Subscribe(&controller, &VideoActionsController::TogglePlayVideo);
