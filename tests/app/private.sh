@@ -15,8 +15,9 @@ ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -e trac
 sockets=$(grep -E 'socket\((AF_INET|AF_INET6|AF_PACKET|AF_NETLINK)' calls || true)
 [ -z "$sockets" ] || fail "network sockets were opened: $sockets"
 
-# Whatever was made, written, renamed or removed, and did not fail for want of a file.
+# Whatever was made, written, renamed or removed, and did not fail for want of a file. The thread sanitizer's runtime
+# keeps a scratch file of its own.
 written=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(|rename|mkdir|unlink' calls | grep -v ENOENT |
-    grep -oE '"[^"]*"' | tr -d '"' | grep -vE "^($scratch/data(/|$)|data(/|$)|/dev/null$)" || true)
+    grep -oE '"[^"]*"' | tr -d '"' | grep -vE "^($scratch/data(/|$)|data(/|$)|/dev/null$|/tmp/tsan\.rodata\.)" || true)
 [ -z "$written" ] || fail "written outside the data folder: $(echo "$written" | sort -u | head)"
 grep -q saved_data.json calls || fail "the trace saw no saving at all"
