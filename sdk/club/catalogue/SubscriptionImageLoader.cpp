@@ -125,13 +125,18 @@ Routine SubscriptionImageLoader::Download(std::string url, std::string path, Cal
     if (!response.Succeeded()) {
         Log::Warning("The picture {} cannot be downloaded: {}", url, response.error);
     } else if (auto bitmap = Bitmap::Decode(response.body)) {
-        FileQueue().Queue([path, bitmap = *bitmap] {
+        const Future<bool> kept = FileQueue().Run([path, bitmap = *bitmap] {
             const std::string folder = std::filesystem::path(path).parent_path();
-            if (CreateFolder(folder) || ReplaceFile(path, bitmap.EncodePng())) {
-                Log::Warning("The picture cannot be kept in {}", folder);
-            }
+            if (!CreateFolder(folder) && !ReplaceFile(path, bitmap.EncodePng())) return true;
+            Log::Warning("The picture cannot be kept in {}", folder);
+            return false;
         });
         image = Upload(std::move(*bitmap));
+        if (callback) callback(image);
+        // Until its file is there, a later request waits for this one and then reads the file instead of downloading.
+        co_await kept;
+        Finished(url);
+        co_return;
     } else {
         Log::Warning("What {} sent is no picture", url);
     }
