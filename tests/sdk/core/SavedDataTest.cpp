@@ -176,6 +176,9 @@ TEST_F(SavedDataTest, TheFileHasItsExactShape) {
     EXPECT_THAT(textOf({{"b", R"({"x":1})"}, {"a", R"({\"y\":2})"}}),
                 testing::StartsWith("{\n\t\"pairs\":[\n\t\t{\n\t\t\t\"k\":\"b\",\n\t\t\t\"v\":\"{\\\"x\\\":1}\"\n\t\t},"
                                     "\n\t\t{\n\t\t\t\"k\":\"a\",\n\t\t\t\"v\":\"{\\\"y\\\":2}\"\n\t\t}\n\t]\n}\n "));
+    const std::string oneShort = textOf({{"a", std::string(99'952, 'x')}});  // 99,999 characters before padding
+    EXPECT_EQ(oneShort.size(), 100'000);
+    EXPECT_TRUE(oneShort.ends_with("]\n}\n"));
     EXPECT_TRUE(textOf({{"long", std::string(100'000, 'x')}}).ends_with("]\n}"));
 }
 
