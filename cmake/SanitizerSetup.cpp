@@ -15,10 +15,11 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-/// These are not instrumented, so the sanitizer sees only half of how their threads keep in step. It also misses that
-/// the web server closes a socket, and takes the descriptor's next user for a rival of the last encrypted write.
+/// These are not instrumented, so the sanitizer sees only half of how their threads keep in step: the sound library's
+/// mixer, for one, meets a closing device through atomics of its own. It also misses that the web server closes a
+/// socket, and takes the descriptor's next user for a rival of the last encrypted write.
 const char* __tsan_default_suppressions() {
     return "race:_dri.so\nmutex:_dri.so\ndeadlock:_dri.so\ncalled_from_lib:libcpp-httplib.so\n"
-           "race:libpulsecommon\nrace:libcrypto.so\n";
+           "race:libpulsecommon\nrace:libcrypto.so\nrace:libopenal.so\n";
 }
 }
