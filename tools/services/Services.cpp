@@ -18,6 +18,9 @@ constexpr const char* SETTINGS_FILE = "settings.json";
 constexpr const char* CERTIFICATE_FILE = "certificate.pem";
 constexpr const char* CREDENTIALS_FILE = "credentials.json";
 constexpr const char* LOG_FILE = "requests.jsonl";
+// The port of the last run, taken again if it is free, so that the addresses a game has kept from these services,
+// such as those of the catalogue's pictures, still reach them.
+constexpr const char* PORT_FILE = "port";
 constexpr int INDENT = 2;
 
 constexpr void (*SERVICES[])(Site&) = {
@@ -43,15 +46,21 @@ void DeleteSettings(const Site& site) {
     }
 }
 
+int LastPort(const std::string& folder) {
+    const auto text = ReadFile((std::filesystem::path(folder) / PORT_FILE).string());
+    return ParseNumber<int>(Trim(text.value_or(""))).value_or(0);
+}
+
 }  // namespace
 
-Services::Services(const std::string& folder) {
+Services::Services(const std::string& folder) : m_server(&m_certificate, LastPort(folder)) {
     if (const auto error = CreateFolder(folder)) throw std::system_error(error, "Cannot make " + folder);
     m_site.folder = std::filesystem::canonical(folder);
     m_site.url = m_server.Url();
     DeleteSettings(m_site);
 
     m_site.Write(LOG_FILE, "");
+    m_site.Write(PORT_FILE, std::to_string(m_server.Port()) + '\n');
     m_site.Write(CERTIFICATE_FILE, m_certificate.ToPem());
     m_site.settings.Set("ca_file", m_site.PathOf(CERTIFICATE_FILE));
     for (const auto add : SERVICES) add(m_site);

@@ -36,7 +36,7 @@ private:
     Site m_site;
     Certificate m_certificate;
     mutable std::mutex m_logMutex;
-    Server m_server{&m_certificate};
+    Server m_server;
 };
 
 }  // namespace tools

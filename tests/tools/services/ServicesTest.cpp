@@ -11,6 +11,7 @@
 #include "platform/storage/Files.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Mishaps.h"
+#include "tools/services/Services.h"
 
 namespace tools {
 namespace {
@@ -50,6 +51,19 @@ TEST_F(ServicesTest, TheProgramAnswersOnceItsSettingsAreThereAndEndsCleanly) {
     program.Signal(SIGTERM);
     EXPECT_TRUE(program.Succeeded());
     EXPECT_FALSE(FileExists(folder + "/settings.json"));
+}
+
+TEST_F(ServicesTest, ARestartInTheSameFolderKeepsTheAddressWhileItIsFree) {
+    const std::string folder = Application::DataPath("services");
+    std::optional<Services> services(std::in_place, folder);
+    const std::string first = services->Url();
+    services.reset();
+    EXPECT_EQ(Services(folder).Url(), first);
+
+    // Held by somebody else, the port gives way to a free one.
+    const Services holder(Application::DataPath("other"));
+    ASSERT_FALSE(ReplaceFile(folder + "/port", Split(holder.Url(), ':').back()));
+    EXPECT_NE(Services(folder).Url(), holder.Url());
 }
 
 }  // namespace

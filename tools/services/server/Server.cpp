@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "platform/base/Strings.h"
 #include "tools/services/server/Certificate.h"
@@ -30,7 +31,7 @@ struct Server::State {
     std::thread listener;
 };
 
-Server::Server(const Certificate* certificate) : m_state(std::make_unique<State>()) {
+Server::Server(const Certificate* certificate, int wantedPort) : m_state(std::make_unique<State>()) {
     auto& server = m_state->server;
     server = certificate ? std::make_unique<httplib::SSLServer>(certificate->X509(), certificate->Key())
                          : std::make_unique<httplib::Server>();
@@ -38,10 +39,16 @@ Server::Server(const Certificate* certificate) : m_state(std::make_unique<State>
     server->set_keep_alive_max_count(1);
     server->set_tcp_nodelay(true);
     server->set_payload_max_length(MAX_REQUEST_BYTES);
+    // Without the default's sharing of ports, a port that another server holds is refused instead of shared.
+    server->set_socket_options([](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
 
-    const int port = server->bind_to_any_port(Certificate::ADDRESS);
-    if (port < 0) throw std::runtime_error("Cannot listen on the loopback interface");
-    m_url = fmt::format("{}://{}:{}", certificate ? "https" : "http", Certificate::ADDRESS, port);
+    const bool gotWanted = wantedPort > 0 && server->bind_to_port(Certificate::ADDRESS, wantedPort);
+    m_port = gotWanted ? wantedPort : server->bind_to_any_port(Certificate::ADDRESS);
+    if (m_port < 0) throw std::runtime_error("Cannot listen on the loopback interface");
+    m_url = fmt::format("{}://{}:{}", certificate ? "https" : "http", Certificate::ADDRESS, m_port);
 }
 
 Server::~Server() {

@@ -1,4 +1,4 @@
-/// A web server on a free port of the loopback interface.
+/// A web server on a port of the loopback interface.
 #pragma once
 
 #include <functional>
@@ -35,8 +35,11 @@ using Handler = std::function<Response(const Request&)>;
 
 class Server {
 public:
-    /// Takes its port; it speaks TLS if it is given a certificate. Throws if there is no port to be had.
-    explicit Server(const Certificate* certificate);
+    /// Takes the port it would like, else a free one; it speaks TLS if it is given a certificate. Throws if there is
+    /// no port to be had.
+    explicit Server(const Certificate* certificate, int wantedPort = 0);
+
+    int Port() const { return m_port; }
 
     /// Waits for the answers that are under way.
     ~Server();
@@ -52,6 +55,7 @@ private:
 
     std::unique_ptr<State> m_state;
     std::string m_url;
+    int m_port = 0;
 };
 
 }  // namespace tools
