@@ -95,7 +95,7 @@ Async<std::optional<std::string>> GoogleSignInWrapper::RenewAccessTokenFirebaseA
                            {"project_id", AuthenticationConfig::google_api_project_id},
                            {"deviceId", AuthenticationData::device_id}};
     const WebResponse response =
-        co_await WebRequest::PostForm(AuthenticationConfig::endpoints.refresh_google_token, form).Completion();
+        co_await WebRequest::PostForm(AuthenticationConfig::google_api_refresh_access_token_url(), form).Completion();
     std::optional<std::string> token;
     if (response.Succeeded() && !response.body.empty()) {
         token = response.body;
@@ -113,7 +113,7 @@ Async<std::optional<UserData>> GoogleSignInWrapper::SignInAsync(std::string toke
                            {"deviceId", AuthenticationData::device_id},
                            {"country", Country()}};
     const WebResponse response =
-        co_await WebRequest::PostForm(AuthenticationConfig::endpoints.sign_in_with_google, form).Completion();
+        co_await WebRequest::PostForm(AuthenticationConfig::google_api_sign_in_url(), form).Completion();
     if (!response.Succeeded()) co_return std::nullopt;
     std::optional<UserData> user = ReadUserData(response.body);
     if (user && user->status.find("OK") == std::string::npos) co_return std::nullopt;
