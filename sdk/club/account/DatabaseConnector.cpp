@@ -40,7 +40,7 @@ void AddProviderParams(NamedValues& form, const std::string& appKey, const std::
 }  // namespace
 
 void DatabaseConnector::SetSilentSignInRunning(bool running) {
-    s_silentSignInRunning = running;
+    sign_in_silently_is_being_executed = running;
     OnSilentSignInRunningValueChanged.Raise(running);
 }
 

@@ -59,7 +59,7 @@ void GoogleSignInWrapper::Init() {
                                   .RequestAuthCode = true,
                                   .WebClientId = AuthenticationConfig::google_api_web_client_id};
     renew_access_token_timer = 0;
-    s_isRenewingAccessToken = false;
+    is_renewing_access_token = false;
     initialized = true;
 }
 
@@ -70,7 +70,7 @@ void GoogleSignInWrapper::SignIn(bool) {
 void GoogleSignInWrapper::SignOut() {
     if (!initialized) return Authentication::SignedOutFailedCallback(NOT_INITIALISED_TEXT);
     renew_access_token_timer = 0;
-    s_isRenewingAccessToken = false;
+    is_renewing_access_token = false;
     GoogleSignIn::DefaultInstance->SignOut();
     Authentication::SignedOutSuccessfullyCallback(SIGNED_OUT_TEXT);
 }
@@ -90,7 +90,7 @@ Async<std::optional<std::string>> GoogleSignInWrapper::RequestTokenAsync() {
 }
 
 Async<std::optional<std::string>> GoogleSignInWrapper::RenewAccessTokenFirebaseAsync(std::string code) {
-    s_isRenewingAccessToken = true;
+    is_renewing_access_token = true;
     const NamedValues form{{"code", code},
                            {"project_id", AuthenticationConfig::google_api_project_id},
                            {"deviceId", AuthenticationData::device_id}};
@@ -131,8 +131,8 @@ Routine GoogleSignInWrapper::SignInRoutine() {
 
 void GoogleSignInWrapper::OnFrame() {
     if (!IsProvider()) return;
-    if (renew_access_token_timer > AuthenticationConfig::renew_access_token_timeout && !s_isRenewingAccessToken) {
-        s_isRenewingAccessToken = true;
+    if (renew_access_token_timer > AuthenticationConfig::renew_access_token_timeout && !is_renewing_access_token) {
+        is_renewing_access_token = true;
         Run(RenewAccessTokenAsync());
     }
     renew_access_token_timer += TimeUtils::capped_unscaled_delta_time();
@@ -153,7 +153,7 @@ Routine GoogleSignInWrapper::RenewAccessTokenAsync() {
 
 void GoogleSignInWrapper::EndRenewal() {
     renew_access_token_timer = 0;
-    s_isRenewingAccessToken = false;
+    is_renewing_access_token = false;
 }
 
 }  // namespace ombrelo
