@@ -47,6 +47,10 @@ public:
     virtual void InitializeSingularSDK() = 0;
     virtual void Event(const std::string& name, const Attributes& attributes) = 0;
     virtual void AdRevenue(const SingularAdData& data) = 0;
+
+    /// Ties the device's records to an account of the studio's own, until it is unset.
+    virtual void SetCustomUserId(const std::string& id) = 0;
+    virtual void UnsetCustomUserId() = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     std::deque<std::pair<std::string, Attributes>> events;
     std::deque<SingularAdData> revenues;
 
+    std::optional<std::string> customUserId;
+
     void StopAllTracking() override { trackingStopped = true; }
     bool IsAllTrackingStopped() const override { return trackingStopped; }
     void ResumeAllTracking() override { trackingStopped = false; }
@@ -32,6 +34,8 @@ public:
     void InitializeSingularSDK() override;
     void Event(const std::string& name, const Attributes& attributes) override;
     void AdRevenue(const SingularAdData& data) override;
+    void SetCustomUserId(const std::string& id) override { customUserId = id; }
+    void UnsetCustomUserId() override { customUserId.reset(); }
 
 private:
     bool m_sharingLimited = false;

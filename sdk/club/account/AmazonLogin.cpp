@@ -133,7 +133,7 @@ Routine LoginWithAmazonWrapper::SignInRoutine(AuthorizationResult result) {
                            {"deviceId", AuthenticationData::device_id},
                            {"country", AppConfig::info ? AppConfig::info->country : ""}};
     const WebResponse response =
-        co_await WebRequest::PostForm(AuthenticationConfig::endpoints.sign_in_with_amazon, form).Completion();
+        co_await WebRequest::PostForm(AuthenticationConfig::amazon_sign_in_url(), form).Completion();
     const std::optional<UserData> user = response.Succeeded() ? ReadUserData(response.body) : std::nullopt;
     if (!user) {
         co_return Authentication::SignedInFailedCallback(Authentication::AUTHENTICATED_WITH_AMAZON,

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/Log.h"
+#include "platform/outside/singular/SingularSDK.h"
 #include "sdk/club/account/AmazonLogin.h"
 #include "sdk/club/account/AuthenticationData.h"
 #include "sdk/club/account/DatabaseConnector.h"
@@ -32,6 +33,15 @@ struct PlatformActions {
 void ExcecuteOnPlatform(const PlatformActions& actions) {
     const auto& action = BuildStore::Choose(actions.google, actions.amazon, actions.apple);
     if (action) action();
+}
+
+/// The attribution records of this device belong to the club account while one is signed in.
+void SetAttributionUser(const std::string& pseudoId) {
+    if (SingularSDK::instance) SingularSDK::instance->SetCustomUserId(pseudoId);
+}
+
+void UnsetAttributionUser() {
+    if (SingularSDK::instance) SingularSDK::instance->UnsetCustomUserId();
 }
 
 }  // namespace
@@ -98,6 +108,7 @@ void Authentication::OnSilentAnswer(const std::optional<SilentSignInData>& answe
         authentication_provider = AUTHENTICATED_NONE;
     } else if (!answer->canLogin) {
         answer->print();
+        UnsetAttributionUser();
         AuthenticationData::SetPseudoId("");
         AuthenticationData::SetSignedIn(false);
         AuthenticationData::SetAnonymousUser(false);
@@ -106,6 +117,7 @@ void Authentication::OnSilentAnswer(const std::optional<SilentSignInData>& answe
         Log::Info(SIGNED_IN_LOG);
     } else if (AuthenticationData::signed_in()) {
         answer->print();
+        SetAttributionUser(AuthenticationData::pseudo_id());
         UpdateAuthenticationProvider();
         AuthenticationData::SetAnonymousUser(answer->anonymousUser);
         AuthenticationData::SetEmailAdded(answer->emailAdded);
@@ -119,6 +131,7 @@ void Authentication::SignedInSuccessfullyCallback(const std::string& message, co
     SubscriptionFirebaseAnalytics::SignInSuccess();
     if (user) {
         user->print();
+        SetAttributionUser(user->pseudoId);
         AuthenticationData::SetPseudoId(user->pseudoId);
         AuthenticationData::SetAnonymousUser(user->anonymousUser);
         AuthenticationData::SetEmailAdded(user->emailAdded);
@@ -141,6 +154,7 @@ void Authentication::SignedInFailedCallback(int provider, const std::string& mes
 }
 
 void Authentication::SignedOutSuccessfullyCallback(const std::string& message) {
+    UnsetAttributionUser();
     UserSignedOutSuccessfully.Raise(message);
 }
 

@@ -40,7 +40,7 @@ void AddProviderParams(NamedValues& form, const std::string& appKey, const std::
 }  // namespace
 
 void DatabaseConnector::SetSilentSignInRunning(bool running) {
-    s_silentSignInRunning = running;
+    sign_in_silently_is_being_executed = running;
     OnSilentSignInRunningValueChanged.Raise(running);
 }
 
@@ -84,7 +84,7 @@ Routine DatabaseConnector::SignInSilentlyRoutine(OnSignInSilentlyResponse callba
     co_await AddAuthenticationParams(form);
 
     const WebResponse response =
-        co_await WebRequest::PostForm(AuthenticationConfig::endpoints.silent_sign_in, form).Completion();
+        co_await WebRequest::PostForm(AuthenticationConfig::db_connector_silent_sign_in(), form).Completion();
     SetSilentSignInRunning(false);
 
     std::optional<SilentSignInData> answer;
@@ -97,17 +97,17 @@ Routine DatabaseConnector::SignInSilentlyRoutine(OnSignInSilentlyResponse callba
 }
 
 void DatabaseConnector::DeleteGoogleAccount(const std::string& token, OnResult callback) {
-    Run(DeleteRoutine(AuthenticationConfig::endpoints.delete_google_user,
+    Run(DeleteRoutine(AuthenticationConfig::google_delete_account_url(),
                       {{"token", token}, {"project_id", AuthenticationConfig::google_api_project_id}},
                       std::move(callback)));
 }
 
 void DatabaseConnector::DeleteAppleAccount(const std::string& token, OnResult callback) {
-    Run(DeleteRoutine(AuthenticationConfig::endpoints.delete_apple_user, {{"token", token}}, std::move(callback)));
+    Run(DeleteRoutine(AuthenticationConfig::apple_delete_account_url(), {{"token", token}}, std::move(callback)));
 }
 
 void DatabaseConnector::DeleteAmazonAccount(const std::string& token, OnResult callback) {
-    Run(DeleteRoutine(AuthenticationConfig::endpoints.delete_amazon_user, {{"token", token}}, std::move(callback)));
+    Run(DeleteRoutine(AuthenticationConfig::amazon_delete_account_url(), {{"token", token}}, std::move(callback)));
 }
 
 Routine DatabaseConnector::DeleteRoutine(std::string url, NamedValues form, OnResult callback) {
@@ -136,7 +136,7 @@ Routine DatabaseConnector::AddFeedbackEmailRoutine(std::string email, OnResult c
     NamedValues form{{"emailToAdd", email}};
     co_await AddAuthenticationParams(form);
     const WebResponse response =
-        co_await WebRequest::PostForm(AuthenticationConfig::endpoints.add_feedback_email, form).Completion();
+        co_await WebRequest::PostForm(AuthenticationConfig::db_connector_add_feedback_email(), form).Completion();
     add_email_is_being_executed = false;
 
     if (!response.Succeeded()) Log::Warning("AddFeedbackEmailAsync error:\n" + response.body);

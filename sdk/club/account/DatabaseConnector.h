@@ -20,7 +20,7 @@ public:
     static inline bool add_email_is_being_executed = false;
     static inline engine::Event<bool> OnSilentSignInRunningValueChanged;
 
-    static bool SilentSignInRunning() { return s_silentSignInRunning; }
+    static bool SilentSignInRunning() { return sign_in_silently_is_being_executed; }
     static void SetSilentSignInRunning(bool running);
 
     /// The two texts are not sent: the request carries the authentication fields.
@@ -47,7 +47,7 @@ private:
     static engine::Routine DeleteRoutine(std::string url, engine::NamedValues form, OnResult callback);
     static engine::Routine AddFeedbackEmailRoutine(std::string email, OnResult callback);
 
-    static inline bool s_silentSignInRunning = false;
+    static inline bool sign_in_silently_is_being_executed = false;
 };
 
 }  // namespace ombrelo

@@ -59,7 +59,7 @@ void GoogleSignInWrapper::Init() {
                                   .RequestAuthCode = true,
                                   .WebClientId = AuthenticationConfig::google_api_web_client_id};
     renew_access_token_timer = 0;
-    s_isRenewingAccessToken = false;
+    is_renewing_access_token = false;
     initialized = true;
 }
 
@@ -70,7 +70,7 @@ void GoogleSignInWrapper::SignIn(bool) {
 void GoogleSignInWrapper::SignOut() {
     if (!initialized) return Authentication::SignedOutFailedCallback(NOT_INITIALISED_TEXT);
     renew_access_token_timer = 0;
-    s_isRenewingAccessToken = false;
+    is_renewing_access_token = false;
     GoogleSignIn::DefaultInstance->SignOut();
     Authentication::SignedOutSuccessfullyCallback(SIGNED_OUT_TEXT);
 }
@@ -90,12 +90,12 @@ Async<std::optional<std::string>> GoogleSignInWrapper::RequestTokenAsync() {
 }
 
 Async<std::optional<std::string>> GoogleSignInWrapper::RenewAccessTokenFirebaseAsync(std::string code) {
-    s_isRenewingAccessToken = true;
+    is_renewing_access_token = true;
     const NamedValues form{{"code", code},
                            {"project_id", AuthenticationConfig::google_api_project_id},
                            {"deviceId", AuthenticationData::device_id}};
     const WebResponse response =
-        co_await WebRequest::PostForm(AuthenticationConfig::endpoints.refresh_google_token, form).Completion();
+        co_await WebRequest::PostForm(AuthenticationConfig::google_api_refresh_access_token_url(), form).Completion();
     std::optional<std::string> token;
     if (response.Succeeded() && !response.body.empty()) {
         token = response.body;
@@ -113,7 +113,7 @@ Async<std::optional<UserData>> GoogleSignInWrapper::SignInAsync(std::string toke
                            {"deviceId", AuthenticationData::device_id},
                            {"country", Country()}};
     const WebResponse response =
-        co_await WebRequest::PostForm(AuthenticationConfig::endpoints.sign_in_with_google, form).Completion();
+        co_await WebRequest::PostForm(AuthenticationConfig::google_api_sign_in_url(), form).Completion();
     if (!response.Succeeded()) co_return std::nullopt;
     std::optional<UserData> user = ReadUserData(response.body);
     if (user && user->status.find("OK") == std::string::npos) co_return std::nullopt;
@@ -131,8 +131,8 @@ Routine GoogleSignInWrapper::SignInRoutine() {
 
 void GoogleSignInWrapper::OnFrame() {
     if (!IsProvider()) return;
-    if (renew_access_token_timer > AuthenticationConfig::renew_access_token_timeout && !s_isRenewingAccessToken) {
-        s_isRenewingAccessToken = true;
+    if (renew_access_token_timer > AuthenticationConfig::renew_access_token_timeout && !is_renewing_access_token) {
+        is_renewing_access_token = true;
         Run(RenewAccessTokenAsync());
     }
     renew_access_token_timer += TimeUtils::capped_unscaled_delta_time();
@@ -153,7 +153,7 @@ Routine GoogleSignInWrapper::RenewAccessTokenAsync() {
 
 void GoogleSignInWrapper::EndRenewal() {
     renew_access_token_timer = 0;
-    s_isRenewingAccessToken = false;
+    is_renewing_access_token = false;
 }
 
 }  // namespace ombrelo

@@ -26,7 +26,7 @@ public:
     /// Asks the user again; nothing if that fails.
     static void RequestToken(TokenCallback callback);
 
-    static bool IsRenewingAccessToken() { return s_isRenewingAccessToken; }
+    static bool IsRenewingAccessToken() { return is_renewing_access_token; }
 
 private:
     void OnCreate() override;
@@ -40,7 +40,7 @@ private:
     static engine::Routine RenewAccessTokenAsync();
     static void EndRenewal();
 
-    static inline bool s_isRenewingAccessToken = false;
+    static inline bool is_renewing_access_token = false;
 };
 
 }  // namespace ombrelo

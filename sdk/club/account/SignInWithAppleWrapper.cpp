@@ -68,7 +68,7 @@ Routine SignInWithAppleWrapper::SignInRoutine(AppleUserInfo info) {
         form.emplace_back("anonymous_user_id", held);
     }
     const WebResponse response =
-        co_await WebRequest::PostForm(AuthenticationConfig::endpoints.sign_in_with_apple, form).Completion();
+        co_await WebRequest::PostForm(AuthenticationConfig::apple_sign_in_url(), form).Completion();
     const std::optional<UserData> user = response.Succeeded() ? ReadUserData(response.body) : std::nullopt;
     if (!user) co_return Authentication::SignedInFailedCallback(Authentication::AUTHENTICATED_WITH_APPLE, FAILED_TEXT);
     Authentication::SetAccessToken(info.idToken);

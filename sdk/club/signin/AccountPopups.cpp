@@ -129,8 +129,8 @@ void FeedbackEmailPopup::OnCreate() {
     rootMainGroupInitial->alpha = 1;
     rootMainGroupAfter->alpha = 0;
     rootMainGroupAfter->GetObject().SetActive(false);
+    // The form opens in the checkbox's own colours: the warning colour is for a consent that was left off.
     checkbox->OnValueChanged.Subscribe(this, [this](bool) { ToggleConsentButtonClicked(); });
-    Recolour();
 }
 
 void FeedbackEmailPopup::Recolour() {

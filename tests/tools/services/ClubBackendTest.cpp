@@ -79,6 +79,10 @@ TEST_F(ClubBackendTest, SilentSignInFeedbackAndDeletionFollowTheAccount) {
     EXPECT_TRUE(silent({{"auth_provider", "3"}, {"device_id_singular", "device-1"}})["canLogin"].AsBool());
     EXPECT_FALSE(silent({{"auth_provider", "3"}, {"device_id_singular", "device-9"}})["canLogin"].AsBool());
     EXPECT_TRUE(silent({{"auth_provider", "1"}, {"token", token}, {"project_id", PROJECT}})["canLogin"].AsBool());
+    // The user id is shown on the device: alone, it does not stand for an account that has a provider.
+    EXPECT_FALSE(silent({{"auth_provider", "8"}, {"pseudoId", id}})["canLogin"].AsBool());
+    EXPECT_FALSE(
+        silent({{"auth_provider", "4"}, {"publicKey", "sample-app-key"}, {"pseudoId", id}})["canLogin"].AsBool());
 
     EXPECT_EQ(Post("addFeedbackEmail", {{"emailToAdd", std::string(250, 'a') + "@x.de"},
                                         {"auth_provider", "3"},

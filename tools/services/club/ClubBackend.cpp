@@ -183,6 +183,12 @@ private:
         return found == m_data.accounts.end() ? nullptr : &found->second;
     }
 
+    /// A pseudo id is shown to whoever holds the device, so alone it stands only for an account with no provider.
+    std::string Anonymous(const std::string& id) const {
+        const Account* account = Find(id);
+        return account && account->anonymous ? id : "";
+    }
+
     /// The account that the authentication fields name, or "".
     std::string Caller(const Request& request) const {
         const std::string token = ValueOf(request, "token");
@@ -201,8 +207,9 @@ private:
                 return subject ? IdOf("amazon", *subject) : "";
             }
             case LOCAL_APPLE:
-            case LOCAL_AMAZON: return ValueOf(request, "publicKey").empty() ? "" : ValueOf(request, "pseudoId");
-            case ANONYMOUS: return ValueOf(request, "pseudoId");
+            case LOCAL_AMAZON:
+                return ValueOf(request, "publicKey").empty() ? "" : Anonymous(ValueOf(request, "pseudoId"));
+            case ANONYMOUS: return Anonymous(ValueOf(request, "pseudoId"));
             default: {
                 // Nothing but the device tells who asks.
                 const auto found = m_data.devices.find(ValueOf(request, "device_id_singular"));

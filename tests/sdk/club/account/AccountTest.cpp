@@ -1,11 +1,15 @@
 #include "platform/base/Strings.h"
 #include "platform/input/Clipboard.h"
+#include "platform/outside/google/GoogleSignIn.h"
+#include "platform/outside/singular/SingularStandIn.h"
 #include "sdk/club/account/AccountRecords.h"
 #include "sdk/club/account/AccountText.h"
 #include "sdk/club/account/AmazonLogin.h"
 #include "sdk/club/account/Authentication.h"
+#include "sdk/club/account/AuthenticationConfig.h"
 #include "sdk/club/account/AuthenticationData.h"
 #include "sdk/club/account/DatabaseConnector.h"
+#include "sdk/club/account/GoogleSignInWrapper.h"
 #include "sdk/club/account/SignInWithAppleWrapper.h"
 #include "sdk/club/config/Store.h"
 #include "sdk/club/debug/SubscriptionSelfTest.h"
@@ -85,12 +89,19 @@ TEST_F(AccountTest, SignInStoresTheAccountComesBackSilentlyAndLogsNoSecret) {
     EXPECT_TRUE(AuthenticationData::pseudo_id().starts_with("club-"));
     EXPECT_EQ(Authentication::authentication_provider, Authentication::AUTHENTICATED_WITH_LOCAL_GOOGLE_PLAY);
     EXPECT_EQ(Paths(), (std::vector<std::string>{"/club/refreshGoogleToken", "/club/signInWithGoogle"}));
+    const std::optional<std::string>& attributed = SingularStandIn::Installed().customUserId;
+    EXPECT_EQ(attributed, AuthenticationData::pseudo_id());
     Play("until gone LoadingPopup*; until gone BlockerPopup*");
 
     Authentication::SignInSilently();
     Play("until log \"canLogin: true\"");
     EXPECT_TRUE(AuthenticationData::signed_in());
     EXPECT_EQ(Paths().back(), "/club/silentSignIn");
+    EXPECT_EQ(attributed, AuthenticationData::pseudo_id());
+
+    Play("tap SignOutButton; until shown SignInGroup");
+    EXPECT_FALSE(AuthenticationData::signed_in());
+    EXPECT_EQ(attributed, std::nullopt);
     EXPECT_TRUE(LogsHoldNoSecret());
 }
 
@@ -104,8 +115,10 @@ TEST_F(AccountTest, AnAccountDeletedElsewhereIsForgottenAtTheNextSilentSignIn) {
     ASSERT_TRUE(RunUntil([&] { return deleted.has_value(); }));
     EXPECT_TRUE(*deleted);
 
+    SingularStandIn::Installed().SetCustomUserId(AuthenticationData::pseudo_id());
     Authentication::SignInSilently();
     Play("until log \"canLogin: false\"");
+    EXPECT_EQ(SingularStandIn::Installed().customUserId, std::nullopt);
     EXPECT_FALSE(AuthenticationData::signed_in());
     EXPECT_EQ(AuthenticationData::pseudo_id(), "");
     EXPECT_FALSE(AuthenticationData::email_added());
@@ -220,6 +233,38 @@ TEST_F(AccountTest, SilentSignInsQueueAndTheirFieldsFollowTheProvider) {
     ASSERT_EQ(requests.size(), 3);
     EXPECT_EQ(requests[0]["params"]["auth_provider"], "4");
     EXPECT_EQ(requests[2]["params"]["auth_provider"], "8");
+}
+
+/// The access token is renewed only while Google is the provider, and a renewal that fails holds no request back.
+TEST_F(AccountTest, TheGoogleTokenIsRenewedWhileGoogleIsTheProvider) {
+    Start({}, "1_Intro");
+    SignIn();
+    const auto exchanges = [&] { return std::ranges::count(Paths(), "/club/refreshGoogleToken"); };
+    GoogleSignInWrapper::renew_access_token_timer = AuthenticationConfig::renew_access_token_timeout + 1;
+    Play("wait 1");
+    EXPECT_EQ(exchanges(), 1);
+    EXPECT_GT(GoogleSignInWrapper::renew_access_token_timer, AuthenticationConfig::renew_access_token_timeout);
+
+    Authentication::authentication_provider = Authentication::AUTHENTICATED_WITH_GOOGLE;
+    const std::string before = Authentication::access_token.value();
+    ASSERT_TRUE(RunUntil([&] { return exchanges() == 2 && !GoogleSignInWrapper::IsRenewingAccessToken(); }));
+    EXPECT_NE(Authentication::access_token, before);
+    EXPECT_LT(GoogleSignInWrapper::renew_access_token_timer, 1);
+
+    // The SDK has forgotten the user: the silent sign-in fails, and the flags are down again.
+    GoogleSignIn::DefaultInstance->SignOut();
+    GoogleSignInWrapper::renew_access_token_timer = AuthenticationConfig::renew_access_token_timeout + 1;
+    Play("wait 0.5");
+    EXPECT_FALSE(GoogleSignInWrapper::IsRenewingAccessToken());
+    EXPECT_FALSE(GoogleSignInWrapper::is_generating_token);
+    EXPECT_LT(GoogleSignInWrapper::renew_access_token_timer, 1);
+    EXPECT_EQ(exchanges(), 2);
+
+    std::optional<bool> stored;
+    DatabaseConnector::AddFeedbackEmail("parent@example.com", [&](bool result) { stored = result; });
+    ASSERT_TRUE(RunUntil([&] { return stored.has_value(); }));
+    EXPECT_TRUE(*stored);
+    EXPECT_TRUE(LogsHoldNoSecret());
 }
 
 TEST_F(AccountTest, AFeedbackAddressIsSentOnceAtATime) {
