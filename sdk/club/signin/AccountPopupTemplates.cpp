@@ -26,6 +26,7 @@ void BuildUserSettings(Object& root, bool portrait) {
 
     AddEmblem(dialog.card, "person", PLUM, PALE_PLUM);
     AddText(dialog.card, "Title", "user_settings_title", TITLE);
+    popup.signedOutText = AddText(dialog.card, "SignedOutText", "user_settings_signed_out").GetObject();
 
     Button& id = AddPlainButton(dialog.card, "UserIdButton", {}, Rounded(SAND, BUTTON_HEIGHT / 2));
     id.GetObject().Add<HorizontalLayoutGroup>(Snug(12, {24, 12}));

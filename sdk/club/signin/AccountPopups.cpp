@@ -52,6 +52,7 @@ void UserSettingsPopup::Refresh(bool signedIn) {
     deleteAccountButton->SetActive(deletable);
     bottomButtonHolder->SetActive(deletable);
     pseudoIDTextGroup->SetActive(signedIn);
+    if (signedOutText) signedOutText->SetActive(!signedIn);
     if (signedIn) {
         pseudoIDText->SetText(
             PseudoIdText(ClubText("user_settings_pseudo_id"), pseudoIDColor, AuthenticationData::pseudo_id()));

@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::Object> pseudoIDTextGroup;
     engine::Ref<engine::Label> pseudoIDText;
     engine::Color pseudoIDColor = engine::WHITE;
+    engine::Ref<engine::Object> signedOutText;  // in place of the user id, while nobody is signed in
 
     static void Open();
 
