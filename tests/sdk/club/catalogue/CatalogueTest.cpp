@@ -1,9 +1,13 @@
+#include "platform/base/Screen.h"
 #include "platform/base/Workers.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
+#include "sdk/club/adapters/SafeAreaHelper.h"
 #include "sdk/club/catalogue/CatalogueSections.h"
 #include "sdk/club/catalogue/GamesScene.h"
 #include "sdk/club/catalogue/ReleasedGames.h"
+#include "sdk/club/catalogue/SpecialContent.h"
 #include "sdk/club/catalogue/SubscriptionGamesScreenManager.h"
 #include "sdk/club/catalogue/SubscriptionImageLoader.h"
 #include "sdk/club/catalogue/UpcomingGames.h"
@@ -89,6 +93,17 @@ TEST_F(ClubCatalogueTest, KeepsTheConfigurationsOrderAndOnlyItsLatestGames) {
     const auto& game = *SubscriptionGameDataManager::Data.back();
     EXPECT_EQ(game.card_color_light, Rgb(0xdff4ec));
     EXPECT_FALSE(game.card_color_dark);
+}
+
+TEST_F(ClubCatalogueTest, AnEntryIsLoggedAsOneLineForEachField) {
+    SubscriptionScreenRawGameData entry = Games("R").front();
+    entry.display_new_notification = true;
+    const std::string text = entry.ToString();
+    EXPECT_TRUE(text.starts_with("popup_title: R1\npopup_subtitle: \ncard_title: R1\n")) << text;
+    EXPECT_NE(text.find("\ndisplay_new_notification: True\ncard_color_light: #dff4ec\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\ncoming_soon: False\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("\nspecial_description: ")) << text;
+    EXPECT_EQ(std::ranges::count(text, '\n'), 17);
 }
 
 TEST_F(ClubCatalogueTest, LoadsPreloadsAndUnloadsEachPicture) {
@@ -212,6 +227,34 @@ TEST_F(ClubCatalogueTest, TheCarouselGoesRoundWithoutAJump) {
     EXPECT_EQ(carousel.currentViewIndex, 2);
 }
 
+TEST_F(ClubCatalogueTest, TheSpecialContentTakesItsWideLayoutFromAnAspectOfOne) {
+    Object::Create("Camera").Add<Camera>();
+    Object& holder = Object::Create("SpecialContent");
+    Object& wide = holder.AddChild("Wide");
+    Object& narrow = holder.AddChild("Narrow");
+    auto& group = holder.Add<SpecialContentTextGroup>();
+    group.sizeDeltaOne = wide;
+    group.sizeDeltaTwo = narrow;
+    group.target = holder.Add<RectTransform>();
+
+    Screen::Resize(1000, 1000);
+    RunFrames();
+    EXPECT_TRUE(wide.IsActiveSelf());
+    EXPECT_FALSE(narrow.IsActiveSelf());
+    Screen::Resize(720, 1280);
+    RunFrames();
+    EXPECT_FALSE(wide.IsActiveSelf());
+    EXPECT_TRUE(narrow.IsActiveSelf());
+
+    // The same aspect is looked at again only after the screen has turned.
+    narrow.SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(narrow.IsActiveSelf());
+    SafeAreaHelper::OnScreenOrientationChanged.Raise(ScreenOrientation::Portrait);
+    RunFrames();
+    EXPECT_TRUE(narrow.IsActiveSelf());
+}
+
 class GamesScreenTest : public ClubCatalogueTest {
 protected:
     GamesScreenTest() {
@@ -255,6 +298,13 @@ TEST_F(GamesScreenTest, NextAndPreviousWrapRound) {
     // While it is open, another card changes nothing.
     SubscriptionGamesScreenManager::OpenScreen(SubscriptionGameDataManager::Data.front());
     EXPECT_EQ(Current(), "R2");
+
+    // A game of an older catalogue stands before the first one.
+    for (const auto& [step, after] : {std::pair{+1, "R1"}, std::pair{-1, "R3"}}) {
+        SubscriptionGamesScreenManager::SetCurrentGameData(std::make_shared<SubscriptionGameData>(Games("R").front()));
+        Browse(screen, step);
+        EXPECT_EQ(Current(), after);
+    }
 
     SubscriptionGameDataManager::Init(Games("R"));
     screen.Close();
