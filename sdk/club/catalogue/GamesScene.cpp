@@ -22,7 +22,8 @@ struct Measures {
     Vec2 side;  // the video thumbnail or the special picture
 };
 
-constexpr Measures LANDSCAPE{{620, 349}, {300, 169}};
+// In landscape the two pictures stand one above the other, with the browsing row below them.
+constexpr Measures LANDSCAPE{{560, 315}, {270, 152}};
 constexpr Measures PORTRAIT{{600, 338}, {420, 236}};
 
 Image& AddPicture(UiNode parent, std::string name, Vec2 size) {

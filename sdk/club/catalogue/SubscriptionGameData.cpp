@@ -1,5 +1,7 @@
 #include "sdk/club/catalogue/SubscriptionGameData.h"
 
+#include <type_traits>
+
 #include "platform/base/Strings.h"
 #include "platform/render/text/ColorText.h"
 #include "sdk/club/catalogue/SubscriptionImageLoader.h"
@@ -7,6 +9,22 @@
 namespace ombrelo {
 
 using namespace engine;
+
+std::string SubscriptionScreenRawGameData::ToString() const {
+    std::string text;
+    SubscriptionScreenRawGameData fields = *this;
+    auto line = [&text](const char* key, const auto& value) {
+        if (!text.empty()) text.push_back('\n');
+        text.append(key).append(": ");
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, bool>) {
+            text.append(value ? "True" : "False");
+        } else {
+            text.append(value);
+        }
+    };
+    fields.Fields(line);
+    return text;
+}
 
 SubscriptionGameData::SubscriptionGameData(SubscriptionScreenRawGameData configured)
     : entry(std::move(configured)),

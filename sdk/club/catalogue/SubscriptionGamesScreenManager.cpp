@@ -121,9 +121,11 @@ int SubscriptionGamesScreenManager::PositionOf(const SubscriptionGameData* game)
 void SubscriptionGamesScreenManager::Browse(int step) {
     const SubscriptionGames& games = GameData();
     if (games.empty() || !contentGroup) return;
+    // A game that is not in the list stands before the first: next gives the first, previous the last.
     const int count = int(games.size());
     int at = PositionOf(CurrentGameData.get()) + step;
-    at = (at % count + count) % count;
+    if (at >= count) at = 0;
+    if (at < 0) at = count - 1;
     SetCurrentGameData(games[std::size_t(at)]);
     CanvasGroup& content = *contentGroup;
     content.interactable = false;

@@ -25,6 +25,9 @@ struct SubscriptionScreenRawGameData {
     std::string special_image_url;
     std::string special_description;
 
+    /// One line for each field, its key, ": " and its value, as the logs show an entry.
+    std::string ToString() const;
+
     void Fields(auto& f) {
         f("popup_title", popup_title);
         f("popup_subtitle", popup_subtitle);

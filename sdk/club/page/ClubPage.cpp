@@ -21,8 +21,8 @@ constexpr Insets PANEL_PADDING{36, 26};
 
 }  // namespace
 
-RectTransform& Page::AddSection(std::string name) const {
-    return AddColumn(*scroll.content, std::move(name), Stretch(), Stack(SECTION_SPACING));
+RectTransform& Page::AddSection(std::string name, Insets padding) const {
+    return AddColumn(*scroll.content, std::move(name), Stretch(), Stack(SECTION_SPACING, padding));
 }
 
 RectTransform& Page::AddPanel(std::string name, Color color) const {
@@ -59,6 +59,8 @@ namespace {
 constexpr float HERO_ICON = 150;
 constexpr std::array HERO_PICTURES{"furniture/Slide/icon", "furniture/Telescope/icon", "furniture/Dino/icon"};
 constexpr float VIDEO_SHAPE = 9.0f / 16;  // height over width
+// Narrower than the page in landscape, so that the whole video and its bar fit below the header.
+constexpr float VIDEO_WIDTH_LANDSCAPE = 960;
 // The still before the film: toys of the house on two hills, either side of the play button, in shares of the video's
 // width.
 constexpr std::array POSTER_PICTURES{"furniture/Baloons/icon", "furniture/Radio/icon"};
@@ -104,9 +106,10 @@ void AddPoster(Image& thumbnail, float width) {
 }
 
 void AddVideoSection(const Page& page) {
-    const RectTransform& section = page.AddSection("VideoSection");
+    const float width = page.portrait ? page.Width() : VIDEO_WIDTH_LANDSCAPE;
+    const RectTransform& section = page.AddSection("VideoSection", {(page.Width() - width) / 2, 0});
     RectTransform& group = AddRect(section, "VideoGroup");
-    FixSize(group, {-1, page.Width() * VIDEO_SHAPE});
+    FixSize(group, {-1, width * VIDEO_SHAPE});
     group.GetObject().Add<Image>(Rounded(Rgb(0x2b1d33)));
     group.GetObject().Add<Mask>(MaskShape::Graphic);
 
@@ -121,7 +124,7 @@ void AddVideoSection(const Page& page) {
     thumbnail.raycastTarget = false;
     thumbnail.cornerColors = CornerColors{Rgb(0xb9a7ef), Rgb(0xe1d8fa), Rgb(0xd3effb), Rgb(0x9fd6f0)};
     controller.thumbnail = thumbnail;
-    AddPoster(thumbnail, page.Width());
+    AddPoster(thumbnail, width);
     const VideoButtons buttons = AddVideoArea(group, controller.parts, "Video", VIDEO_BAR);
     buttons.area.OnClick.Subscribe(&controller, &VideoActionsController::OnClickableAreaClicked);
     buttons.play.OnClick.Subscribe(&controller, &VideoActionsController::TogglePlayVideo);

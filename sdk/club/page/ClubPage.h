@@ -13,7 +13,7 @@ struct Page {
     float Width() const { return portrait ? 672 : 1120; }
 
     /// A column as broad as the page and as high as its children ask.
-    engine::RectTransform& AddSection(std::string name) const;
+    engine::RectTransform& AddSection(std::string name, engine::Insets padding = {}) const;
 
     /// The same on a rounded panel.
     engine::RectTransform& AddPanel(std::string name, engine::Color color) const;

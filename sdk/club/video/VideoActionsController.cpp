@@ -1,5 +1,7 @@
 #include "sdk/club/video/VideoActionsController.h"
 
+#include <optional>
+
 #include "platform/animation/Tweens.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/base/Time.h"
@@ -19,8 +21,13 @@ namespace {
 
 using Analytics = SubscriptionFirebaseAnalytics;
 
-std::string ConfiguredUrl() {
-    return SubscriptionLocalizationManager::Instance().current_translations["subscription_video_url_v2"];
+constexpr const char* VIDEO_URL_KEY = "subscription_video_url_v2";
+
+/// None while the club configuration has no such text; empty where it gives the club no video.
+std::optional<std::string> ConfiguredUrl() {
+    const Translations& texts = SubscriptionLocalizationManager::Instance().current_translations;
+    if (!texts.texts[VIDEO_URL_KEY].IsString()) return std::nullopt;
+    return texts[VIDEO_URL_KEY];
 }
 
 void ShowFailure() {
@@ -44,7 +51,7 @@ void VideoActionsController::OnEnable() {
     player.OnEnded.Subscribe(this, &VideoActionsController::OnEnded);
     player.OnFailed.Subscribe(this, [this](const std::string&) { OnFailed(); });
     ShowThumbnail(true);
-    if (const std::string url = ConfiguredUrl(); !url.empty()) player.SetUrl(url);
+    if (const auto url = ConfiguredUrl(); url && !url->empty()) player.SetUrl(*url);
     Refresh();
     parts.UpdateTime(true);
     parts.UpdateProgress();
@@ -150,8 +157,12 @@ void VideoActionsController::Play() {
     if (!parts.videoPlayer) return;
     VideoPlayer& player = *parts.videoPlayer;
     if (player.IsPlaying() || player.IsWaiting()) return;
-    if (player.Url().empty()) player.SetUrl(ConfiguredUrl());
-    if (player.Url().empty()) return ShowFailure();
+    if (player.Url().empty()) {
+        const auto url = ConfiguredUrl();
+        if (!url) return ShowFailure();
+        player.SetUrl(*url);
+    }
+    if (player.Url().empty()) return;
     player.Play();
     Refresh();
 }

@@ -41,8 +41,11 @@ protected:
 
     /// The club page's video alone, playing the club video of the configuration.
     VideoActionsController& BuildInline() {
-        Translations texts{Json::Object().Set("subscription_video_url_v2", Url("club.mp4"))};
-        SubscriptionLocalizationManager::Instance().SetUIBindings(texts);
+        return BuildInline(Translations{Json::Object().Set("subscription_video_url_v2", Url("club.mp4"))});
+    }
+
+    VideoActionsController& BuildInline(Translations texts) {
+        SubscriptionLocalizationManager::Instance().SetUIBindings(std::move(texts));
         Object& page = Template::Build({}, [](Object& root) {
             club::AddVideoSection(club::AddPage(club::AddClubCanvas(root, false), Stretch(), false));
         });
@@ -84,6 +87,35 @@ TEST_F(VideoPlayersTest, TheInlineVideoStartsSilentAndSilencesTheGameOnlyWithIts
                                                   "video_completed"}));
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_FALSE(AudioListener::paused);
+}
+
+TEST_F(VideoPlayersTest, WithoutAVideoTextPlayWarnsButWithAnEmptyOneItDoesNothing) {
+    VideoActionsController& empty = BuildInline(Translations{Json::Object().Set("subscription_video_url_v2", "")});
+    empty.Play();
+    RunFrames();
+    EXPECT_FALSE(empty.parts.videoPlayer->IsWaiting());
+    EXPECT_FALSE(Object::Find("WarningHeaderPopup"));
+
+    BuildInline(Translations{Json::Object()}).Play();
+    RunFrames();
+    EXPECT_TRUE(Object::Find("WarningHeaderPopup"));
+}
+
+TEST_F(VideoPlayersTest, TheBarHidesAfterAWhileOfPlayAndATapShowsItBeforeItPauses) {
+    FullscreenVideoPopup::Open(Url("game.mp4"));
+    ASSERT_TRUE(RunUntil([&] { return Popup() && Popup()->parts.videoPlayer->IsPlaying(); }));
+    FullscreenVideoPopup& popup = *Popup();
+    const VideoControlsBar& bar = *popup.parts.videoControlsBar;
+    VideoPlayer& player = *popup.parts.videoPlayer;
+    RunSeconds(popup.parts.hideVideoControlsBarAfter + 0.1f);
+    EXPECT_FALSE(bar.Shown);
+    popup.OnClickableAreaClicked();
+    EXPECT_TRUE(bar.Shown);
+    EXPECT_TRUE(player.IsPlaying());
+    popup.OnClickableAreaClicked();
+    EXPECT_FALSE(player.IsPlaying());
+    RunSeconds(popup.parts.hideVideoControlsBarAfter + 0.1f);
+    EXPECT_TRUE(bar.Shown);
 }
 
 TEST_F(VideoPlayersTest, FullScreenTakesTheInlinePlayerAndGivesItBackStoppedWithSound) {
