@@ -46,8 +46,8 @@ void SubscriptionManager::UnloadSubscriptionScene() {
 
 void SubscriptionManager::SignOut(bool manualClick) {
     if (manualClick) SubscriptionFirebaseAnalytics::SignOutClick();
-    Authentication::SignOut(false);
     AdServices::SetState(AdServices::STATE_LOADING_CONFIG);
+    Authentication::SignOut(false);
 }
 
 void SubscriptionManager::OnCreate() {

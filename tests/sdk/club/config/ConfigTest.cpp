@@ -7,6 +7,8 @@
 #include "sdk/club/navigation/SubscriptionManager.h"
 #include "sdk/core/club/SubscriptionFacade.h"
 #include "sdk/core/config/AppConfig.h"
+#include "sdk/core/reporting/SDKDebug.h"
+#include "sdk/core/storage/SavedData.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace ombrelo {
@@ -90,6 +92,31 @@ TEST_F(ClubConfigTest, ADownloadIsCachedAndAppliedButOneThatDoesNotParseLeavesTh
         EXPECT_TRUE(Config::subscriptionEnabledOnPlatform) << "the built-in copy, which has the club off, took over";
     }
     TakeExceptions();
+}
+
+TEST_F(ClubConfigTest, TheRequestSaysWhoAsksEscapedAndTestersAskTheTestService) {
+    SavedData::Init();
+    tools::Services& web = Serve();
+    AppConfig::info->country = "C\u00f4te d'Ivoire & co=1?#";
+    AppConfig::settings->subscription_test_data_url = web.Url() + "/club/test-config";
+    StartConfig();
+    ASSERT_TRUE(DownloadEnds());
+    SavedData::SetInt(SDKDebug::TestModeKey(SDKDebug::ServiceName::Subscription), 1);
+    Config::instance->ReloadServerConfig();
+    ASSERT_TRUE(DownloadEnds());
+
+    std::vector<Json> asked = web.Requests("/club/config");
+    ASSERT_EQ(asked.size(), 1u);
+    asked.push_back(web.Requests("/club/test-config").at(0));
+    for (const Json& request : asked) {
+        const Json& params = request["params"];
+        EXPECT_EQ(params["country"].AsString(), AppConfig::info->country);
+        EXPECT_EQ(params["bundle_id"].AsString(), "com.ombrelo.boughstead");
+        EXPECT_EQ(params["platform"].AsString(), AppConfig::platform_name);
+        for (const char* key : {"app_version", "device_language"}) EXPECT_TRUE(params[key].IsString()) << key;
+    }
+    EXPECT_EQ(TimesLogged("Subscription urlLink: " + web.Url() + "/club/test-config?country=C%C3%B4te%20d"), 1);
+    EXPECT_EQ(TimesLogged("&bundle_id=com.ombrelo.boughstead&app_version="), 2);
 }
 
 TEST_F(ClubConfigTest, ATextLowerThanTheBuiltInVersionOrWithoutOneGivesWayToIt) {
