@@ -1,3 +1,5 @@
+#include "platform/animation/Tweens.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "sdk/ads/AdServices.h"
 #include "sdk/club/ClubStart.h"
@@ -5,6 +7,7 @@
 #include "sdk/club/gate/SubscriptionParentalGateScreen.h"
 #include "sdk/club/navigation/SubscriptionLoadingController.h"
 #include "sdk/club/navigation/SubscriptionManager.h"
+#include "sdk/club/signin/SubscriptionSignInScreen.h"
 #include "sdk/core/club/SubscriptionFacade.h"
 #include "sdk/core/config/AppConfig.h"
 #include "sdk/core/reporting/SDKDebug.h"
@@ -254,6 +257,24 @@ TEST_F(LoadingPanelTest, ARetriedGateRequestAsksForTheGateAgain) {
     panel.retry_button->OnPressed.Raise();
     ASSERT_TRUE(RunUntil(SubscriptionManager::ParentalGateSceneOpened));
     EXPECT_FALSE(SubscriptionManager::SubscriptionSceneOpened());
+}
+
+TEST_F(LoadingPanelTest, APassedGateIsHeardOfOnlyOnceTheSignInScreenAfterItHasClosedToo) {
+    services.tweens = Tweens::Step;
+    BringServiceUp();
+    panel.TryToOpenParentGateScene([this] { heard += "scene closed;"; });
+    ASSERT_TRUE(RunUntil(SubscriptionManager::ParentalGateSceneOpened));
+    for (const int digit : {1, 9, 8, 0}) {
+        Scenes::FindComponent<SubscriptionParentalGateScreen>()->NumberButtonClicked(digit);
+    }
+    ASSERT_TRUE(RunUntil([] { return !SubscriptionManager::ParentalGateSceneOpened(); }));
+    ASSERT_TRUE(SubscriptionManager::SignInSceneOpened());
+    RunSeconds(1);
+    EXPECT_EQ(heard, "");
+
+    Scenes::FindComponent<SubscriptionSignInScreen>()->Close();
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, "scene closed;");
 }
 
 TEST_F(LoadingPanelTest, ADownloadOutlivesThePanelThatAskedForIt) {
