@@ -116,6 +116,13 @@ TEST_F(ClubPopupsTest, TheLoadingPopupFadesOutUnlessItIsCutShort) {
     RunSeconds(1);
     EXPECT_TRUE(LoadingPopup::IsOpened());  // the cancelled fade does not hide it later
     EXPECT_FALSE(popup.loadingIndicatorController->IsDisabling());
+
+    // Asked to go when it has gone already: no fade is left over to hide it once it is back.
+    LoadingPopup::InstantDisable();
+    LoadingPopup::Disable();
+    LoadingPopup::Open();
+    RunSeconds(1);
+    EXPECT_TRUE(LoadingPopup::IsOpened());
 }
 
 TEST_F(ClubPopupsTest, BannersStackAndEachLeavesOnItsOwnTimer) {
