@@ -10,6 +10,7 @@ namespace ombrelo {
 class BaseCondition : public engine::Component {
 public:
     virtual bool ConditionMet() const { return true; }
+    bool Met() const { return ConditionMet(); }
 };
 
 template <Store STORE>

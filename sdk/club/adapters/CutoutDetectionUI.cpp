@@ -12,10 +12,12 @@ namespace {
 
 constexpr float REPEAT_SECONDS[] = {1, 2};
 
-/// How far the element must go to be clear, in pixels; 0 unless the cut-out is level with its middle.
+/// How far the element must go to be clear, in pixels; 0 unless the cut-out is level with its middle. An element that
+/// only touches a cut-out's side is clear of it.
 float OverlapWidth(const Rect& element, const Rect& cutout) {
     const Vec2 middle = element.Center();
-    if (!cutout.Overlaps({{element.min.x, middle.y}, {element.max.x, middle.y}})) return 0;
+    const bool level = cutout.min.y <= middle.y && middle.y <= cutout.max.y;
+    if (!level || element.min.x >= cutout.max.x || element.max.x <= cutout.min.x) return 0;
     return middle.x < Screen::Size().x / 2 ? cutout.max.x - element.min.x : element.max.x - cutout.min.x;
 }
 

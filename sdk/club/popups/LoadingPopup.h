@@ -12,7 +12,8 @@ public:
 
     engine::Ref<LoadingIndicatorController> loadingIndicatorController;
 
-    /// It goes once its indicator has faded.
+    /// It goes once its indicator has faded. While it is away this does nothing: a fade begun then would hide it
+    /// once it is back.
     static void Disable() {
         if (IsOpened()) Current->loadingIndicatorController->Disable([] { Current->GetObject().SetActive(false); });
     }

@@ -51,13 +51,17 @@ Vec2 DynamicLayoutText::GetPreferredSizeDelta() const {
 
 void ToastMessageView::Setup(std::string message) {
     text->SetText(std::move(message));
-    RectTransform& rect = RectTransform::Of(GetObject());
-    rect.SetSizeDelta(SizeDelta());
-    Slide(rect);
+    UpdateLayout();
+    Slide();
     Fade();
 }
 
-void ToastMessageView::Slide(RectTransform& rect) {
+void ToastMessageView::UpdateLayout() {
+    if (text) RectTransform::Of(GetObject()).SetSizeDelta(SizeDelta());
+}
+
+void ToastMessageView::Slide() {
+    RectTransform& rect = RectTransform::Of(GetObject());
     const float inset = ToCanvasUnits(*this, SafeAreaHelper::GetTopNotchHeight());
     const Vec2 from = rect.AnchoredPosition();
     const Vec2 to{0, -inset - rect.Height() / 2 * GetObject().LocalScale().y};
@@ -66,9 +70,9 @@ void ToastMessageView::Slide(RectTransform& rect) {
 }
 
 void ToastMessageView::Fade() {
-    const auto setOpacity = [this, behind = background->Alpha(), ink = text->text->Alpha()](float opacity) {
-        background->SetAlpha(behind * opacity);
-        text->text->SetAlpha(ink * opacity);
+    const auto setOpacity = [this, behind = background->color, ink = text->GetColor()](float opacity) {
+        background->color = behind * Vec4(1, 1, 1, opacity);
+        text->SetColor(ink * Vec4(1, 1, 1, opacity));
     };
     Tweens::Value(GetObject(), 1.0f, 0.0f, showDuration - fadeAfter, setOpacity,
                   {.delay = fadeAfter, .onComplete = [this] { GetObject().Destroy(); }});

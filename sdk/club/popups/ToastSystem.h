@@ -16,6 +16,10 @@ public:
     engine::Vec2 padding{};
 
     void SetText(std::string message);
+    const std::string& MessageText() const { return text->Text(); }
+    void SetColor(engine::Color color) { text->color = color; }
+    engine::Color GetColor() const { return text->color; }
+
     void UpdateLayout();
     engine::Vec2 GetPreferredSizeDelta() const;
 
@@ -33,10 +37,11 @@ public:
     float widthPadding = 50;
 
     void Setup(std::string message);
+    void UpdateLayout();
     engine::Vec2 SizeDelta() const { return text->GetPreferredSizeDelta() + engine::Vec2(widthPadding, heightPadding); }
 
 private:
-    void Slide(engine::RectTransform& rect);
+    void Slide();
     void Fade();
 };
 

@@ -1,4 +1,6 @@
+#include "platform/base/Screen.h"
 #include "platform/base/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Elements.h"
 #include "sdk/club/kit/Adaptive.h"
 #include "sdk/club/kit/Effects.h"
@@ -26,6 +28,32 @@ TEST_F(KitAdaptiveTest, InterpolatorsShareOutTheAspectsBetweenTheirBounds) {
     }
     const float scale = 0.6f + (1 - 0.6f) * AspectInterpolator<float>::Share(1.75f, 1.33f, 2.17f);
     EXPECT_NEAR(scale, 0.8f, 1e-4f);
+}
+
+TEST_F(KitAdaptiveTest, AScalerFollowsTheCamerasAspectAndTellsOnlyOfChanges) {
+    Object::Create("Camera").Add<Camera>();
+    Object& badge = Rect("Badge", {10, 10}).GetObject();
+    badge.SetLocalScale({1, 1, 2});
+    badge.SetActive(false);  // set up before it wakes, as a template would
+    auto& scaler = badge.Add<AspectRatioScaler>();
+    scaler.targetTransform = badge;
+    scaler.narrowestAspect = 1.33f;
+    scaler.widestAspect = 2.17f;
+    scaler.z = false;
+    badge.SetActive(true);
+    int told = 0;
+    scaler.onScaleChanged.Subscribe(this, [&told] { ++told; });
+
+    Screen::Resize(1400, 800);  // 1.75, halfway
+    RunFrames(3);
+    EXPECT_NEAR(badge.LocalScale().x, 0.8f, 1e-4f);
+    EXPECT_NEAR(badge.LocalScale().y, 0.8f, 1e-4f);
+    EXPECT_EQ(badge.LocalScale().z, 2);
+    EXPECT_EQ(told, 1);
+    Screen::Resize(1000, 800);  // narrower than the narrowest
+    RunFrames(3);
+    EXPECT_EQ(badge.LocalScale().x, 1);
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(KitAdaptiveTest, SizesFollowTheirTargets) {

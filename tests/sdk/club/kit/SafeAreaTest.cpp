@@ -78,6 +78,39 @@ TEST_F(SafeAreaTest, AnElementLevelWithTheCutOutMovesClearOfItWithWhatIsPinnedTo
     RunSeconds(3);
     EXPECT_NEAR(beside.AnchoredPosition().x, 60, 0.01f);
     EXPECT_NEAR(pinned.AnchoredPosition().x, 300, 0.01f);
+
+    // Level with the notch, whose left side is at 252 pixels, and ending just there: clear of it already.
+    RectTransform& touching = AddRect(canvas, "Touching", {anchor::TOP_LEFT, {398, -80}, {100, 160}});
+    ASSERT_EQ(touching.ScreenRect().max.x, 252);
+    touching.GetObject().Add<CutoutDetectionUI>();
+    RunSeconds(0.2f);
+    EXPECT_EQ(touching.AnchoredPosition().x, 398);
+}
+
+TEST_F(SafeAreaTest, OneWatcherGoneStopsThemAllAndACutOutThatGoesTellsNothing) {
+    std::string heard;
+    const auto watch = [&](const char* name) -> DeviceOrientationChange& {
+        auto& watcher = Object::Create(name).Add<DeviceOrientationChange>();
+        watcher.OnOrientationChange.Subscribe(this, [&heard, name] { heard += std::string(name) + " turned "; });
+        watcher.OnCutoutsPositionChange.Subscribe(this, [&heard, name] { heard += std::string(name) + " cut "; });
+        return watcher;
+    };
+    DeviceOrientationChange& first = watch("A");
+    watch("B");
+    RunSeconds(1);
+    EXPECT_EQ(std::exchange(heard, ""), "");  // the first cut-outs were told as each woke, before it was heard
+
+    Screen::Resize(1280, 720);  // the notch moves to the left
+    RunSeconds(1);
+    EXPECT_EQ(std::exchange(heard, ""), "A cut A turned B cut B turned ");
+    Screen::SetNotch(0);
+    RunSeconds(1);
+    EXPECT_EQ(std::exchange(heard, ""), "");
+
+    first.GetObject().DestroyNow();
+    Screen::Resize(720, 1280);
+    RunSeconds(1);
+    EXPECT_EQ(heard, "");
 }
 
 }  // namespace

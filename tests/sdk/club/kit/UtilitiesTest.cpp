@@ -1,6 +1,10 @@
+#include <map>
+
 #include "platform/scene/Object.h"
+#include "platform/ui/Elements.h"
 #include "sdk/club/util/SubscriptionSoundManager.h"
 #include "sdk/club/util/SubscriptionUtils.h"
+#include "sdk/club/util/TextURLLink.h"
 #include "sdk/club/util/TimeFormatter.h"
 #include "tests/support/EngineTest.h"
 
@@ -81,6 +85,37 @@ TEST_F(ClubSoundsTest, TheFirstRecordPlaysUnlessTheClubIsMuted) {
     first.GetObject().DestroyNow();
     EXPECT_FALSE(SubscriptionSoundManager::instance);
     SubscriptionSoundManager::PlaySound(SubscriptionSound::Cheer);  // nobody to play it
+}
+
+using TextLinkTest = test::EngineTest;
+
+TEST_F(TextLinkTest, ALinkIsTheOneWhereThePressBegan) {
+    Label& label =
+        AddLabel(AddCanvas(Object::Create("Canvas")), "Terms", {.size = {600, 60}},
+                 R"(<link="terms">Terms</link> and some words <link="other">between</link>)", {.align = Align::Left});
+    auto& links = label.GetObject().Add<TextURLLink>();
+    std::string heard;
+    links.links["terms"].Subscribe(this, [&heard] { heard += "terms "; });
+    RunFrames();
+
+    // Along the middle of the line, the first point on each link, and one between them.
+    const Rect area = label.GetRect().ScreenRect();
+    std::map<std::string, Vec2> points;
+    for (float x = area.min.x; x < area.max.x; x += 2) {
+        const Vec2 point{x, area.Center().y};
+        const std::optional<std::string> link = label.LinkAt(point);
+        if (link || points.contains("terms")) points.try_emplace(link.value_or("none"), point);
+    }
+    ASSERT_EQ(points.size(), 3u);
+    const auto click = [&](const char* press, const char* release) {
+        links.OnPointerClick(std::make_shared<PointerState>(
+            PointerState{.position = points[release], .pressPosition = points[press], .isDown = false}));
+    };
+    click("terms", "none");
+    EXPECT_EQ(std::exchange(heard, ""), "terms ");
+    click("none", "terms");
+    click("other", "other");  // nobody listed it
+    EXPECT_EQ(heard, "");
 }
 
 }  // namespace

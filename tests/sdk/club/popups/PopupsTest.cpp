@@ -1,9 +1,11 @@
 #include <memory>
 
 #include "platform/animation/Tweens.h"
+#include "platform/base/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Template.h"
 #include "sdk/club/ClubStart.h"
+#include "sdk/club/kit/Frames.h"
 #include "sdk/club/popups/LoadingPopup.h"
 #include "sdk/club/popups/SubscriptionPopup.h"
 #include "sdk/club/popups/WarningHeaderPopup.h"
@@ -31,6 +33,42 @@ protected:
         return banners;
     }
 };
+
+TEST_F(ClubPopupsTest, APopupComesForTheScreensShapeOnTopAndGoesOnceAfterItsFade) {
+    club::RegisterPopupPair("Probe", [](Object& root, bool portrait) {
+        root.Add<SubscriptionPopup>().Adopt(club::AddDialog(root, portrait, "Card"));
+    });
+    const auto open = [] {
+        auto& popup = SubscriptionPopup::Create<SubscriptionPopup>("Probe");
+        popup.Show();
+        return Ref(&popup);
+    };
+    Screen::Resize(720, 1280);
+    const Ref<SubscriptionPopup> upright = open();
+    Screen::Resize(1280, 720);
+    const Ref<SubscriptionPopup> popup = open();
+    EXPECT_EQ(upright->GetObject().Name(), "ProbePortrait");
+    EXPECT_EQ(popup->GetObject().Name(), "Probe");
+    EXPECT_EQ(Order(*popup), Order(*upright) + 1);
+    EXPECT_LT(popup->holder->AnchoredPosition().y, -720);  // below the screen
+    RunSeconds(0.4f);
+    EXPECT_EQ(popup->holder->AnchoredPosition(), Vec2(0));
+
+    int closed = 0;
+    popup->OnClosed.Subscribe(this, [&closed] { ++closed; });
+    popup->Close();
+    EXPECT_FALSE(popup->rootCanvasGroup->blocksPointer);  // what lies below takes the touches
+    popup->Close();
+    int closedLate = 0;
+    popup->OnClosed.Subscribe(this, [&closedLate] { ++closedLate; });
+    RunSeconds(0.3f);
+    EXPECT_TRUE(popup && popup->IsClosing);
+    EXPECT_EQ(closed, 0);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(closedLate, 1);
+}
 
 TEST_F(ClubPopupsTest, TheBlockerIsOneThatComesBackOnTop) {
     BlockerPopup::Disable();
@@ -78,6 +116,13 @@ TEST_F(ClubPopupsTest, TheLoadingPopupFadesOutUnlessItIsCutShort) {
     RunSeconds(1);
     EXPECT_TRUE(LoadingPopup::IsOpened());  // the cancelled fade does not hide it later
     EXPECT_FALSE(popup.loadingIndicatorController->IsDisabling());
+
+    // Asked to go when it has gone already: no fade is left over to hide it once it is back.
+    LoadingPopup::InstantDisable();
+    LoadingPopup::Disable();
+    LoadingPopup::Open();
+    RunSeconds(1);
+    EXPECT_TRUE(LoadingPopup::IsOpened());
 }
 
 TEST_F(ClubPopupsTest, BannersStackAndEachLeavesOnItsOwnTimer) {

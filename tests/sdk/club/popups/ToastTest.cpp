@@ -3,6 +3,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Elements.h"
 #include "sdk/club/ClubStart.h"
+#include "sdk/club/popups/LoadingIndicatorController.h"
 #include "sdk/club/popups/ToastSystem.h"
 #include "tests/support/EngineTest.h"
 
@@ -85,6 +86,41 @@ TEST_F(ToastTest, AToastComesToRestBelowTheNotch) {
     EXPECT_LE(background.max.y, 1280 - 80 + 0.5f);  // the screen's own measure, from the bottom
     EXPECT_GE(background.max.y, 1280 - 80 - 40);
     Screen::SetNotch(0);
+}
+
+TEST_F(ToastTest, AShortMessageTakesOneLineAndALongOneWrapsAtTheGreatestWidth) {
+    Open(1280, 720);
+    RectTransform& canvas = Scenes::FindComponent<Canvas>()->GetRect();
+    Object& toast = AddRect(canvas, "Toast", {}).GetObject();
+    auto& view = toast.Add<ToastMessageView>();
+    Label& label = AddLabel(toast, "Text", {}, "", {.size = 30});
+    view.text = label.GetObject().Add<DynamicLayoutText>();
+    view.text->text = label;
+    view.text->rectTransform = label.GetRect();
+
+    view.text->SetText("Saved");
+    view.UpdateLayout();
+    EXPECT_EQ(RectTransform::Of(toast).SizeDelta(), Vec2(label.PreferredWidth() + 50, 65 + 50));
+    EXPECT_EQ(view.text->MessageText(), "Saved");
+
+    view.text->SetText(LONG_MESSAGE);
+    view.UpdateLayout();
+    const Vec2 wrapped = RectTransform::Of(toast).SizeDelta();
+    EXPECT_EQ(wrapped.x, 650 + 50);
+    EXPECT_EQ(wrapped.y, label.Block().PreferredHeight(650) + 50);
+    EXPECT_GT(wrapped.y, 2 * 65);
+}
+
+TEST_F(ToastTest, AFillBarShowsItsFractionWithinItsBackground) {
+    Open(1280, 720);
+    RectTransform& canvas = Scenes::FindComponent<Canvas>()->GetRect();
+    auto& bar = canvas.GetObject().Add<ProgressBarView>();
+    bar.backgroundImage = AddImage(canvas, "Track", {.size = {200, 10}});
+    bar.fillImage = AddImage(*bar.backgroundImage, "Fill", {anchor::LEFT, {}, {0, 10}, Vec2(0, 0.5f)});
+    for (const auto& [fraction, width] : {std::pair(-0.5f, 0.0f), {0.25f, 50.0f}, {2.0f, 200.0f}}) {
+        bar.SetFillPercent(fraction);
+        EXPECT_EQ(bar.fillImage->GetRect().Width(), width) << fraction;
+    }
 }
 
 TEST_F(ToastTest, WithoutACanvasNothingShows) {
