@@ -1,6 +1,7 @@
 /// The base of all that is drawn.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,16 @@ public:
     /// A renderer that others can stand inside has a second part, which `DrawFront` draws at this order.
     virtual std::optional<int> FrontOrder() const { return std::nullopt; }
     virtual void DrawFront(Painter&) {}
+
+    /// What the drawing last found of this renderer's place in the camera's view. Kept by the drawing alone, so that
+    /// a renderer that has neither moved nor changed its bounds under a still camera is not measured again.
+    struct ViewRecord {
+        std::uint64_t view = 0;  // the drawing's count of the camera's views; 0 is none
+        std::uint32_t moves = 0;
+        std::optional<Rect> bounds;
+        std::optional<float> distance;
+    };
+    mutable ViewRecord lastView;
 
 private:
     std::size_t m_index;  // in `All`

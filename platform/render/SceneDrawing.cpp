@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t PREFETCH_AHEAD = 8;
+
 struct Piece {
     Renderer* renderer;
     bool isOverlay;
@@ -26,15 +28,40 @@ struct Piece {
 class View {
 public:
     explicit View(const Camera& camera)
-        : m_worldToView(camera.WorldToView()), m_slope(camera.HalfExtentAt(1)), m_cullingMask(camera.cullingMask) {}
+        : m_worldToView(camera.WorldToView()),
+          m_slope(camera.HalfExtentAt(1)),
+          m_cullingMask(camera.cullingMask),
+          m_number(Number(m_worldToView, m_slope)) {}
 
     /// How far before the camera the renderer stands; nothing if it cannot be seen.
     std::optional<float> DistanceOf(const Renderer& renderer) const {
         const Object& object = renderer.GetObject();
         if ((m_cullingMask >> object.layer & 1) == 0) return std::nullopt;
 
-        const Mat4& toWorld = object.LocalToWorld();
-        if (const std::optional<Rect> bounds = renderer.LocalBounds()) {
+        Renderer::ViewRecord& last = renderer.lastView;
+        const std::uint32_t moves = object.MoveCount();
+        const std::optional<Rect> bounds = renderer.LocalBounds();
+        if (last.view == m_number && last.moves == moves && last.bounds == bounds) return last.distance;
+        last = {m_number, moves, bounds, Measure(object.LocalToWorld(), bounds)};
+        return last.distance;
+    }
+
+private:
+    /// The same number as the last view's while the camera stands where it stood.
+    static std::uint64_t Number(const Mat4& worldToView, Vec2 slope) {
+        static Mat4 s_worldToView{0};
+        static Vec2 s_slope{};
+        static std::uint64_t s_number = 0;
+        if (s_number == 0 || worldToView != s_worldToView || slope != s_slope) {
+            s_worldToView = worldToView;
+            s_slope = slope;
+            ++s_number;
+        }
+        return s_number;
+    }
+
+    std::optional<float> Measure(const Mat4& toWorld, const std::optional<Rect>& bounds) const {
+        if (bounds) {
             const Vec4 center = m_worldToView * (toWorld * Vec4(bounds->Center(), 0, 1));
             const Vec4 reach = glm::abs(m_worldToView * toWorld[0]) * (bounds->Width() / 2) +
                                glm::abs(m_worldToView * toWorld[1]) * (bounds->Height() / 2);
@@ -45,16 +72,21 @@ public:
         return std::isfinite(distance) ? std::optional(distance) : std::nullopt;
     }
 
-private:
     Mat4 m_worldToView;
     Vec2 m_slope;
     int m_cullingMask;
+    std::uint64_t m_number;
 };
 
 std::vector<Piece> VisiblePieces(const Camera* camera) {
     const std::optional<View> view = camera ? std::optional(View(*camera)) : std::nullopt;
     std::vector<Piece> pieces;
-    for (Renderer* renderer : Renderer::All()) {
+    const std::vector<Renderer*>& all = Renderer::All();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        // Thousands of renderers lie apart in memory: asking for those a few steps ahead keeps the loop from waiting.
+        if (i + PREFETCH_AHEAD < all.size()) __builtin_prefetch(all[i + PREFETCH_AHEAD]);
+        if (i + PREFETCH_AHEAD / 2 < all.size()) __builtin_prefetch(&all[i + PREFETCH_AHEAD / 2]->GetObject());
+        Renderer* renderer = all[i];
         if (!renderer->IsRunning()) continue;
         if (renderer->IsOverlay()) {
             pieces.push_back({renderer, true, renderer->sortingOrder, 0, false});

@@ -70,9 +70,26 @@ TEST_F(DrawingTest, AMaskHidesWhatLiesOutsideItsShapeAndLeavesOthersAlone) {
 
 TEST_F(DrawingTest, OnlyWhatReachesIntoTheViewIsDrawn) {
     const float edge = camera.HalfExtentAt(5).x;
-    Object& square = Square(RED, {edge + 1.1f, 0, 0}).GetObject();
+    SpriteRenderer& renderer = Square(RED, {edge + 1.1f, 0, 0});
+    Object& square = renderer.GetObject();
     EXPECT_TRUE(PaintScenes().vertices.empty());
     square.SetLocalRotation({0, 0, 45});
+    EXPECT_FALSE(PaintScenes().vertices.empty());
+
+    // What was found out of view is looked at again whenever it, its parent, its bounds or the camera change.
+    square.SetLocalRotation({});
+    EXPECT_TRUE(PaintScenes().vertices.empty());
+    renderer.area = Rect::Around({}, Vec2(2.4f));
+    EXPECT_FALSE(PaintScenes().vertices.empty());
+    renderer.area = Rect::Around({}, Vec2(2));
+    EXPECT_TRUE(PaintScenes().vertices.empty());
+    Object& parent = Object::Create("parent");
+    square.SetParent(&parent);
+    parent.SetPosition({-0.2f, 0, 0});
+    EXPECT_FALSE(PaintScenes().vertices.empty());
+    parent.SetPosition({});
+    EXPECT_TRUE(PaintScenes().vertices.empty());
+    camera.GetObject().SetPosition({0.2f, 0, -5});
     EXPECT_FALSE(PaintScenes().vertices.empty());
 }
 
