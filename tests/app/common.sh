@@ -1,6 +1,7 @@
 # Sourced by each test, whose one argument is the folder of the programs. The test then runs in a scratch folder.
 set -euo pipefail
 programs=$(realpath "$1")
+here=$(realpath "$(dirname "${BASH_SOURCE[0]}")")  # the folder of the tests, also once they are in the scratch folder
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"

@@ -29,7 +29,7 @@ check() {
 }
 
 # A house of three storeys, saved as it closed.
-"$programs/boughstead-playtest" --data-dir data --scene 3_Map "$(dirname "$0")/../journeys/house_kept/1_build.play"
+"$programs/boughstead-playtest" --data-dir data --scene 3_Map "$here/../journeys/house_kept/1_build.play"
 player=$(value data/saved_data.json player_id)
 before=$(value data/saved_data.json total_play_time)
 first=$before

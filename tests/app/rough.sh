@@ -1,8 +1,6 @@
 # Random hands in every scene, with and without the local services, throw nothing, and leave a game that still plays.
 # MONKEY sets the seconds of game time for each seed (default 300); MONKEY=3600 is the long form.
-# Before the scratch folder, in which a relative path to this script no longer leads anywhere.
-here=$(realpath "$(dirname "$0")")
-source "$here/common.sh"
+source "$(dirname "$0")/common.sh"
 source "$here/../../scripts/services.sh"
 seconds=${MONKEY:-300}
 trap 'stop_services; rm -rf "$scratch"' EXIT
