@@ -26,7 +26,11 @@ void BuildUserSettings(Object& root, bool portrait) {
 
     AddEmblem(dialog.card, "person", PLUM, PALE_PLUM);
     AddText(dialog.card, "Title", "user_settings_title", TITLE);
-    popup.signedOutText = AddText(dialog.card, "SignedOutText", "user_settings_signed_out").GetObject();
+    const RectTransform& signedOut = AddColumn(dialog.card, "SignedOutGroup", Stretch(), Stack(ROW_SPACING));
+    popup.signedOutGroup = signedOut.GetObject();
+    AddText(signedOut, "SignedOutText", "user_settings_signed_out");
+    AddPillButton(signedOut, "JoinButton", {"suggest_signin_popup_title", "person", PLUM})
+        .OnClick.Subscribe(&popup, &UserSettingsPopup::OnClickJoin);
 
     Button& id = AddPlainButton(dialog.card, "UserIdButton", {}, Rounded(SAND, BUTTON_HEIGHT / 2));
     id.GetObject().Add<HorizontalLayoutGroup>(Snug(12, {24, 12}));

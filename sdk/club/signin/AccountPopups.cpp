@@ -14,6 +14,7 @@
 #include "sdk/club/popups/LoadingPopup.h"
 #include "sdk/club/popups/ToastSystem.h"
 #include "sdk/club/popups/WarningHeaderPopup.h"
+#include "sdk/club/signin/AccountPanels.h"
 #include "sdk/club/texts/SubscriptionLocalizationManager.h"
 
 namespace ombrelo {
@@ -52,7 +53,7 @@ void UserSettingsPopup::Refresh(bool signedIn) {
     deleteAccountButton->SetActive(deletable);
     bottomButtonHolder->SetActive(deletable);
     pseudoIDTextGroup->SetActive(signedIn);
-    if (signedOutText) signedOutText->SetActive(!signedIn);
+    if (signedOutGroup) signedOutGroup->SetActive(!signedIn);
     if (signedIn) {
         pseudoIDText->SetText(
             PseudoIdText(ClubText("user_settings_pseudo_id"), pseudoIDColor, AuthenticationData::pseudo_id()));
@@ -67,6 +68,11 @@ void UserSettingsPopup::OnClickPseudoID() {
 void UserSettingsPopup::OnClickDelete() {
     Close();
     DeleteAccountPopup::Open();
+}
+
+void UserSettingsPopup::OnClickJoin() {
+    Close();
+    SuggestSignInPopup::Open();
 }
 
 void DeleteAccountPopup::Open() {

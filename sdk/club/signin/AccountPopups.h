@@ -17,12 +17,14 @@ public:
     engine::Ref<engine::Object> pseudoIDTextGroup;
     engine::Ref<engine::Label> pseudoIDText;
     engine::Color pseudoIDColor = engine::WHITE;
-    engine::Ref<engine::Object> signedOutText;  // in place of the user id, while nobody is signed in
+    engine::Ref<engine::Object> signedOutGroup;  // in place of the user id, while nobody is signed in
 
     static void Open();
 
     void OnClickPseudoID();
     void OnClickDelete();
+    /// Without an account there is nothing to set: the popup offers one.
+    void OnClickJoin();
 
 private:
     void OnActivated() override;
