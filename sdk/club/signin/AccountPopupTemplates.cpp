@@ -18,6 +18,36 @@ constexpr float FIELD_HEIGHT = 72;
 constexpr float ROW_SPACING = 16;
 constexpr float COPY_ICON = 30;
 
+struct Emblem {
+    const char* icon;
+    Color ink;
+    Color pale;
+};
+
+/// A card that says one thing and offers one button, whose tap goes to the popup.
+template <class Popup>
+struct MessageCard {
+    const char* name;
+    Emblem emblem;
+    const char* title;  // translation keys
+    const char* description;
+    const char* button;
+    PillDef pill;
+    void (Popup::*onClick)();
+};
+
+template <class Popup>
+void BuildMessageCard(Object& root, bool portrait, const MessageCard<Popup>& card) {
+    const Dialog dialog = AddDialog(root, portrait, card.name);
+    auto& popup = root.Add<Popup>();
+    popup.Adopt(dialog);
+    AddEmblem(dialog.card, card.emblem.icon, card.emblem.ink, card.emblem.pale);
+    AddText(dialog.card, "Title", card.title, TITLE);
+    AddText(dialog.card, "Description", card.description);
+    AddPillButton(dialog.card, card.button, card.pill).OnClick.Subscribe(&popup, card.onClick);
+    RaiseClose(dialog);
+}
+
 void BuildUserSettings(Object& root, bool portrait) {
     const Dialog dialog = AddDialog(root, portrait, "SettingsCard");
     auto& popup = root.Add<UserSettingsPopup>();
@@ -49,16 +79,14 @@ void BuildUserSettings(Object& root, bool portrait) {
 }
 
 void BuildDeleteAccount(Object& root, bool portrait) {
-    const Dialog dialog = AddDialog(root, portrait, "DeleteCard");
-    auto& popup = root.Add<DeleteAccountPopup>();
-    popup.Adopt(dialog);
-
-    AddEmblem(dialog.card, "bin", CORAL, PALE_CORAL);
-    AddText(dialog.card, "Title", "delete_account_popup_title", TITLE);
-    AddText(dialog.card, "Description", "delete_account_popup_description");
-    Button& remove = AddPillButton(dialog.card, "ConfirmButton", {"delete_account_popup_btn_delete", "bin", CORAL});
-    remove.OnClick.Subscribe(&popup, &DeleteAccountPopup::OnClickDelete);
-    RaiseClose(dialog);
+    BuildMessageCard<DeleteAccountPopup>(root, portrait,
+                                         {.name = "DeleteCard",
+                                          .emblem = {"bin", CORAL, PALE_CORAL},
+                                          .title = "delete_account_popup_title",
+                                          .description = "delete_account_popup_description",
+                                          .button = "ConfirmButton",
+                                          .pill = {"delete_account_popup_btn_delete", "bin", CORAL},
+                                          .onClick = &DeleteAccountPopup::OnClickDelete});
 }
 
 void BuildFeedback(Object& root, bool portrait) {
@@ -98,15 +126,14 @@ void BuildFeedback(Object& root, bool portrait) {
 }
 
 void BuildSuggestSignIn(Object& root, bool portrait) {
-    const Dialog dialog = AddDialog(root, portrait, "SuggestCard");
-    auto& popup = root.Add<SuggestSignInPopup>();
-    popup.Adopt(dialog);
-    AddEmblem(dialog.card, "person", PLUM, PALE_PLUM);
-    AddText(dialog.card, "Title", "suggest_signin_popup_title", TITLE);
-    AddText(dialog.card, "Description", "suggest_signin_popup_description");
-    Button& signIn = AddPillButton(dialog.card, "SignInButton", {"suggest_signin_popup_btn", "enter"});
-    signIn.OnClick.Subscribe(&popup, &SuggestSignInPopup::SignInButtonClicked);
-    RaiseClose(dialog);
+    BuildMessageCard<SuggestSignInPopup>(root, portrait,
+                                         {.name = "SuggestCard",
+                                          .emblem = {"person", PLUM, PALE_PLUM},
+                                          .title = "suggest_signin_popup_title",
+                                          .description = "suggest_signin_popup_description",
+                                          .button = "SignInButton",
+                                          .pill = {"suggest_signin_popup_btn", "enter"},
+                                          .onClick = &SuggestSignInPopup::SignInButtonClicked});
 }
 
 }  // namespace
