@@ -126,8 +126,36 @@ std::optional<Json> Json::TryParse(std::string_view text) {
     }
 }
 
-std::string Json::Dump(int indent) const {
+/// Takes a value apart as it builds the library's document of it.
+class Json::Writer {
+public:
+    static Document Take(Json& json) {
+        switch (json.GetKind()) {
+            case Kind::String: return std::move(std::get<std::string>(json.m_value));
+            case Kind::Array: {
+                std::vector<Json> items = std::exchange(std::get<std::vector<Json>>(json.m_value), {});
+                Document array = Document::array();
+                for (Json& item : items) array.push_back(Take(item));
+                return array;
+            }
+            case Kind::Object: {
+                Members members = std::exchange(std::get<Members>(json.m_value), {});
+                Document::object_t taken;
+                taken.reserve(members.size());
+                for (auto& [key, value] : members) taken.emplace_back(std::move(key), Take(value));
+                return taken;
+            }
+            default: return ToDocument(json);
+        }
+    }
+};
+
+std::string Json::Dump(int indent) const& {
     return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
+}
+
+std::string Json::Dump(int indent) && {
+    return Writer::Take(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
 }
 
 bool Json::AsBool() const {

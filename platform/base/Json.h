@@ -42,7 +42,9 @@ public:
     static std::optional<Json> TryParse(std::string_view text);
 
     /// Compact unless `indent` is given. Always valid: bytes that are not UTF-8 are replaced.
-    std::string Dump(int indent = -1) const;
+    std::string Dump(int indent = -1) const&;
+    /// The same, giving its parts up as they go into the text, so that a large value is not held twice.
+    std::string Dump(int indent = -1) &&;
 
     Kind GetKind() const { return Kind(m_value.index()); }
     bool IsNull() const { return GetKind() == Kind::Null; }
@@ -72,6 +74,7 @@ public:
 
 private:
     class Builder;
+    class Writer;
 
     void Expect(Kind kind) const;
 

@@ -29,6 +29,10 @@ TEST(JsonTest, ARecordIsWrittenInOrderAndReadsBackExactly) {
     EXPECT_EQ(text,
               R"({"name":"H\"1","pos":{"x":3.9000000953674316,"y":0.0},"nails":2,"links":["a"],"flags":{"new":true}})");
     EXPECT_EQ(ToJson(FromJson<Plank>(text)), text);
+    // A value that is kept reads the same as one that is given up as it is written.
+    const Json kept = ToJsonValue(FromJson<Plank>(text));
+    EXPECT_EQ(kept.Dump(), text);
+    EXPECT_EQ(kept, Json::Parse(text));
 }
 
 TEST(JsonTest, MissingNullAndUnknownKeysLeaveTheDefaults) {
