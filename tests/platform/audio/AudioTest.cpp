@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioListener.h"
@@ -218,6 +219,34 @@ TEST_F(AudioTest, TheMusicIsHeardSampleForSampleAndGoesSeamlesslyRoundItsLoop) {
         first = std::min(first, i / 2);
     }
     EXPECT_EQ(wrong, 0u) << "first at frame " << first;
+}
+
+TEST_F(AudioTest, TheMusicGoesOnFromWhereItWasPaused) {
+    constexpr std::size_t SETTLING = 2048;  // frames in which the mixer may still ramp the voice up
+    constexpr std::size_t COMPARED = RATE / 2;
+    const auto baked = ReadWave(Application::AssetPath(std::string(MUSIC) + ".wav"));
+    ASSERT_TRUE(baked);
+    const auto sample = [&](std::size_t i) { return float(baked->samples[i]) / FULL_SCALE_IN; };
+
+    AudioSource& source = Source(MUSIC);
+    source.Play();
+    RunSeconds(2);
+    AudioListener::paused = true;
+    RunSeconds(1);
+    AudioListener::paused = false;
+    RunFrames(2);
+    const std::vector<float> heard = Audio::Hear(1);
+
+    // The engine's clock says where within a frame or two; the samples must then agree exactly.
+    std::optional<std::size_t> found;
+    for (std::size_t start = RATE * 19 / 10; start < RATE * 22 / 10 && !found; ++start) {
+        bool same = true;
+        for (std::size_t i = 2 * SETTLING; i < 2 * (SETTLING + COMPARED) && same; ++i) {
+            same = std::abs(heard[i] - sample(2 * start + i)) <= SAMPLE_ERROR;
+        }
+        if (same) found = start;
+    }
+    EXPECT_TRUE(found);
 }
 
 using AudioDevice = test::EngineTest;
