@@ -12,6 +12,7 @@
 #include "sdk/club/debug/SubscriptionTab.h"
 #include "sdk/club/gate/GateScene.h"
 #include "sdk/club/navigation/LoadingPanelTemplate.h"
+#include "sdk/club/navigation/StartPanel.h"
 #include "sdk/club/page/ClubScene.h"
 #include "sdk/club/popups/PopupTemplates.h"
 #include "sdk/club/signin/AccountPopups.h"
@@ -76,6 +77,7 @@ void RegisterClub() {
 
     club::RegisterStandardPopups();
     club::RegisterLoadingPanel();
+    club::RegisterStartPanel();
     club::RegisterClubScenes();
     club::RegisterGateScenes();
     RegisterSignInScenes();
