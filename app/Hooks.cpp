@@ -47,6 +47,7 @@ engine::StartHooks Hooks() {
         content::RegisterDressUpTemplates,
         content::RegisterRewardTemplates,
         content::RegisterTutorialTemplates,
+        content::DressClubButton,
         ombrelo::DebugConsole::RegisterLogs,
         ombrelo::StartCore,
         ombrelo::sfbx::BasePackageConnector::Init,

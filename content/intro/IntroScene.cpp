@@ -9,7 +9,7 @@
 #include "game/shell/PrivacyPolicyBtn.h"
 #include "game/shell/SceneButtons.h"
 #include "game/world/intro/IntroButtons.h"
-#include "sdk/club/navigation/EntryButtons.h"
+#include "sdk/club/navigation/StartPanel.h"
 #include "sdk/core/club/StartScene.h"
 
 namespace content {
@@ -43,6 +43,7 @@ void AddCorners(UiNode menu, IntroTutorialController& controller, UIResetTreePop
     RectTransform& corners = AddRect(menu, "Corners");
     BindClick(RoundButton(corners, "PrivacyButton", {anchor::BOTTOM_LEFT, {66, 66}, "ui/hud/icon_shield", Hue::Blue}),
               &PrivacyPolicyBtn::Show);
+    // The club's panel, whose button stands in the bottom right corner.
     AddRect(corners, "StartScene").GetObject().Add<ombrelo::StartSceneController>();
 
     Button& reset =
@@ -50,10 +51,6 @@ void AddCorners(UiNode menu, IntroTutorialController& controller, UIResetTreePop
     reset.OnClick.Subscribe(&resetPopup, &UIPopup::Show);
     reset.GetObject().SetActive(false);
     controller.resetButton = reset.GetObject();
-
-    RoundButton(corners, "SubscriptionButton", {anchor::BOTTOM_RIGHT, {-66, 66}, "ui/hud/icon_club", Hue::Plum})
-        .GetObject()
-        .Add<ombrelo::SubscriptionJoinButton>();
 }
 
 void Build(Scene& scene) {
@@ -85,6 +82,10 @@ void Build(Scene& scene) {
 }
 
 }  // namespace
+
+void DressClubButton() {
+    ombrelo::club::dressStartButton = [](Button& button) { button.GetObject().Add<Squash>(); };
+}
 
 SceneDef IntroScene() {
     // Only what it shows: the house's other furniture and animals are the map's to warm up as it loads.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include "platform/crypto/Bytes.h"
@@ -12,6 +13,11 @@ namespace {
 
 constexpr int KEY_BYTES = 32;
 constexpr std::size_t BLOCK_BYTES = 16;
+
+// OpenSSL keeps some state for each thread that uses it, and frees it as the thread ends, unless the library has
+// already been cleaned up at exit: the workers that run the cipher are joined later than that. Left to the end of the
+// process, the library's own memory goes with it.
+[[maybe_unused]] const bool s_libraryStarted = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
 
 }  // namespace
 

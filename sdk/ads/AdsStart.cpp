@@ -3,7 +3,6 @@
 #include "sdk/ads/AdServices.h"
 #include "sdk/ads/console/AdsConsole.h"
 #include "sdk/ads/network/AdPackages.h"
-#include "sdk/ads/test/TestAdsWrapper.h"
 #include "sdk/core/privacy/PrivacySettings.h"
 
 namespace ombrelo {
@@ -17,7 +16,6 @@ void StartAds() {
     RegisterKidozPackage();
     PrivacySettings::OnWaitForPrivacySettings.SubscribeForever(
         [] { AdServices::SetState(AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS); });
-    AdServices::RegisterAdService(std::make_unique<TestAdsWrapper>());
 }
 
 }  // namespace ombrelo

@@ -12,6 +12,7 @@
 #include "sdk/club/debug/SubscriptionTab.h"
 #include "sdk/club/gate/GateScene.h"
 #include "sdk/club/navigation/LoadingPanelTemplate.h"
+#include "sdk/club/navigation/StartPanel.h"
 #include "sdk/club/page/ClubScene.h"
 #include "sdk/club/popups/PopupTemplates.h"
 #include "sdk/club/signin/AccountPopups.h"
@@ -26,6 +27,9 @@ using namespace engine;
 namespace {
 
 constexpr float NATIVE_STORE_CHECK = 0.1f;  // seconds
+
+bool s_accountReadBack = false;
+bool s_checkWaiting = false;  // a download came before the account was read back
 
 template <class Service>
 void Start(const char* name) {
@@ -43,22 +47,25 @@ void StartSounds() {
                       {SubscriptionSound::Wrong, AudioClip::Load("Sounds/Club/Wrong")}};
 }
 
-/// The stored account is read back from the native store once the club's service has answered, and then checked
-/// with the backend after each download of the club configuration. Until the service answers no account call can
-/// be made, and a game whose club stays closed has no need of the native store's cipher.
+/// The stored account is read back from the native store at start, as soon as the tools bridge is there, and then
+/// checked with the backend after each download of the club configuration. A check waits for the read, whose late
+/// answers would otherwise undo what the backend said.
 void StartAccount() {
     Start<DatabaseConnector>("DatabaseConnector");
     Start<Authentication>("Authentication");
     if (BuildStore::current == Store::Google) Start<GoogleSignInWrapper>("GoogleSignInWrapper");
 
+    Routines::Start([]() -> Routine {
+        while (!VexaTools::instance) co_await RealSeconds(NATIVE_STORE_CHECK);
+        AuthenticationData::Init([] {
+            s_accountReadBack = true;
+            if (std::exchange(s_checkWaiting, false)) Authentication::SignInSilently();
+        });
+    }());
     SubscriptionDataConfig::onLoad.SubscribeForever([] {
-        static bool readBack = false;
         if (!SubscriptionDataConfig::isLoadedFromServer) return;
-        if (std::exchange(readBack, true)) return Authentication::SignInSilently();
-        Routines::Start([]() -> Routine {
-            while (!VexaTools::instance) co_await RealSeconds(NATIVE_STORE_CHECK);
-            AuthenticationData::Init(Authentication::SignInSilently);
-        }());
+        if (s_accountReadBack) return Authentication::SignInSilently();
+        s_checkWaiting = true;
     });
 }
 
@@ -70,6 +77,7 @@ void RegisterClub() {
 
     club::RegisterStandardPopups();
     club::RegisterLoadingPanel();
+    club::RegisterStartPanel();
     club::RegisterClubScenes();
     club::RegisterGateScenes();
     RegisterSignInScenes();

@@ -119,6 +119,7 @@ void AddUpcomingGamesSection(const Page& page) {
     carousel.viewHolder = strip;
     carousel.pointHolder = dots;
     carousel.swipeDetector = swipe;
+    carousel.section = panel.GetObject();
     carousel.viewTemplate = [view](Object& parent) -> UpcomingSubscriptionGameView& {
         Image& picture = AddImage(parent, "UpcomingGame", {anchor::LEFT, {}, view, Vec2(0, 0.5f)}, {.color = SAND});
         picture.raycastTarget = false;

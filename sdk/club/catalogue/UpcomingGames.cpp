@@ -27,7 +27,10 @@ void UpcomingSubscriptionGameView::OnDestroy() {
 
 void UpcomingSubscriptionGameController::OnStart() {
     const SubscriptionGames games = SubscriptionGameDataManager::GetComingSoonGamesData();
-    if (games.empty()) return GetObject().SetActive(false);
+    if (games.empty()) {
+        if (section) section->SetActive(false);
+        return GetObject().SetActive(false);
+    }
     const int n = int(games.size());
     if (pointHolder) pointHolder->GetObject().SetActive(n >= 2);
     if (n >= 2) {

@@ -29,6 +29,7 @@ public:
     std::function<UpcomingSubscriptionGameView&(engine::Object& holder)> viewTemplate;
     std::function<club::OnOffPointView&(engine::Object& holder)> dotTemplate;
     engine::Ref<SwipeDetector> swipeDetector;
+    engine::Ref<engine::Object> section;  // hidden, with its headline, while there is no coming-soon game
     float spacing = 150;
     float autoAnimationTime = 1;       // seconds of a move by itself
     float manualAnimationTime = 0.5f;  // of a move after a swipe

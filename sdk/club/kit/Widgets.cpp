@@ -25,6 +25,11 @@ constexpr float PILL_ICON = 0.46f;
 constexpr float PILL_PADDING = 0.42f;
 constexpr float PILL_GAP = 0.15f;
 
+/// The club's click, heard from every button of its screens.
+void GiveClick(Button& button) {
+    button.OnClick.Subscribe(&button, [] { SubscriptionSoundManager::PlaySound(SubscriptionSound::ButtonClick); });
+}
+
 }  // namespace
 
 ImageDef Rounded(Color color, float radius) {
@@ -84,7 +89,16 @@ void AddEmblem(UiNode parent, const std::string& icon, Color color, Color disc) 
 
 Button& AddPlainButton(UiNode parent, std::string name, const RectDef& rect, const ImageDef& image) {
     Button& button = AddButton(parent, std::move(name), rect, image);
-    button.OnClick.Subscribe(&button, [] { SubscriptionSoundManager::PlaySound(SubscriptionSound::ButtonClick); });
+    GiveClick(button);
+    return button;
+}
+
+Button& AddTextButton(UiNode parent, std::string name, const std::string& key, const TextStyle& style) {
+    Label& label = AddText(parent, std::move(name), key, style);
+    label.raycastTarget = true;
+    label.raycastMargin = FINGER_MARGIN;
+    Button& button = label.GetObject().Add<Button>();
+    GiveClick(button);
     return button;
 }
 

@@ -43,6 +43,9 @@ void AddEmblem(UiNode parent, const std::string& icon, engine::Color color, engi
 engine::Button& AddPlainButton(UiNode parent, std::string name, const engine::RectDef& rect,
                                const engine::ImageDef& image);
 
+/// A text that is itself the button, as a link is. It takes a finger that lands a little beside it.
+engine::Button& AddTextButton(UiNode parent, std::string name, const std::string& key, const engine::TextStyle& style);
+
 struct PillDef {
     std::string key;
     std::string icon;  // after the text; none if empty

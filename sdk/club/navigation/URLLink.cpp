@@ -6,7 +6,9 @@
 #include "platform/ui/controls/Button.h"
 #include "sdk/club/account/AuthenticationData.h"
 #include "sdk/club/gate/SubscriptionParentalGateScreen.h"
+#include "sdk/club/kit/Widgets.h"
 #include "sdk/core/browser/VexaInAppBrowser.h"
+#include "sdk/core/privacy/PrivacyPolicyController.h"
 
 namespace ombrelo {
 
@@ -37,5 +39,16 @@ void URLLink::OnClickURLLink() {
 void URLLink::OpenInAppURL() const {
     OpenInApp(url);
 }
+
+namespace club {
+
+void AddPrivacyLink(UiNode parent) {
+    auto& link =
+        AddTextButton(parent, "PrivacyLink", "privacy_policy_and_terms_v2", CAPTION).GetObject().Add<URLLink>();
+    link.url = PrivacyPolicyController::GetPrivacyPolicyURL();
+    link.parentalGateCheck = true;
+}
+
+}  // namespace club
 
 }  // namespace ombrelo

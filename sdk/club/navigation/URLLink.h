@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/scene/Object.h"
+#include "platform/ui/Elements.h"
 
 namespace ombrelo {
 
@@ -22,5 +23,13 @@ public:
 private:
     void OnCreate() override;
 };
+
+namespace club {
+
+/// "Read our privacy policy and terms of use": the privacy page in the app's browser, behind the gate while nobody is
+/// signed in.
+void AddPrivacyLink(engine::UiNode parent);
+
+}  // namespace club
 
 }  // namespace ombrelo

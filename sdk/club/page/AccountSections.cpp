@@ -1,6 +1,7 @@
 #include "sdk/club/page/AccountSections.h"
 
 #include "sdk/club/navigation/SubscriptionManager.h"
+#include "sdk/club/navigation/URLLink.h"
 #include "sdk/club/signin/AccountPanels.h"
 #include "sdk/club/signin/AccountPopups.h"
 
@@ -70,7 +71,7 @@ void AddFeedbackSection(const Page& page) {
 }
 
 void AddFooter(const Page& page) {
-    AddText(page.AddSection("Footer"), "PrivacyLink", "privacy_policy_and_terms_v2", CAPTION);
+    AddPrivacyLink(page.AddSection("Footer"));
 }
 
 }  // namespace ombrelo::club

@@ -1,5 +1,6 @@
 #include "sdk/club/config/Store.h"
 #include "sdk/club/navigation/SubscriptionManager.h"
+#include "sdk/club/navigation/URLLink.h"
 #include "sdk/club/signin/SubscriptionSignInScreen.h"
 
 namespace ombrelo {
@@ -51,7 +52,7 @@ void Build(Object& root, bool portrait) {
     AddText(dialog.card, "Title", "sign_in_title_v2", TITLE);
     AddText(dialog.card, "Description", "sign_in_description_v2");
     screen.privacyAndTermsToggle = AddCheckbox(dialog.card, "PrivacyToggle", "accept_privacy_policy_v2");
-    AddText(dialog.card, "PrivacyLink", "privacy_policy_and_terms_v2", CAPTION);
+    AddPrivacyLink(dialog.card);
     screen.signInButtons.push_back(AddProviderButton(dialog.card));
     screen.Bind();
     // The emblem's rectangle is as wide as the card: the close button comes after it to take its taps.

@@ -55,11 +55,11 @@ public:
     static void TryInvokeEvent(Text event_key, Text event_value);
 
     // The store. Asynchronous operations of one key run one after the other; on any failure they give the default
-    // or false.
+    // or false. A write that fails is logged and changes nothing.
 
-    static void SetValue(Text key, Text value);
+    static bool SetValue(Text key, Text value);
     static std::string GetValue(Text key, Text default_value = {});
-    static void RemoveValue(Text key);
+    static bool RemoveValue(Text key);
     static void GetValueAsync(Text key, std::function<void(Text)> callback, Text default_value = {});
     static void SetValueAsync(Text key, Text value, std::function<void(bool)> callback = {});
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/Log.h"
 #include "platform/base/Workers.h"
 #include "sdk/core/native/AES.h"
 #include "sdk/core/native/VexaTools.h"
@@ -20,18 +21,29 @@ std::string ResultOr(const std::function<std::string()>& attempt, const std::str
     }
 }
 
+/// A write whose key or value does not encipher sends nothing.
+bool Attempted(std::string_view operation, const std::function<void()>& attempt) {
+    try {
+        attempt();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("VexaTools::{}: {}", operation, error.what());
+        return false;
+    }
+}
+
 }  // namespace
 
-void VexaTools::SetValue(Text key, Text value) {
-    vexaTools->SetValue(AES::Encrypt(key), AES::Encrypt(value));
+bool VexaTools::SetValue(Text key, Text value) {
+    return Attempted("SetValue", [&] { vexaTools->SetValue(AES::Encrypt(key), AES::Encrypt(value)); });
 }
 
 std::string VexaTools::GetValue(Text key, Text default_value) {
     return ResultOr([&] { return AES::Decrypt(vexaTools->GetValue(AES::Encrypt(key), default_value)); }, default_value);
 }
 
-void VexaTools::RemoveValue(Text key) {
-    vexaTools->RemoveValue(AES::Encrypt(key));
+bool VexaTools::RemoveValue(Text key) {
+    return Attempted("RemoveValue", [&] { vexaTools->RemoveValue(AES::Encrypt(key)); });
 }
 
 void VexaTools::GetValueAsync(Text key, std::function<void(Text)> callback, Text default_value) {
@@ -50,7 +62,7 @@ void VexaTools::SetValueAsync(Text key, Text value, std::function<void(bool)> ca
 
 void VexaTools::OnQuit() {
     if (instance != this) return;
-    for (const auto& [key, value] : std::exchange(m_unsentValues, {})) Guarded([&] { SetValue(key, value); });
+    for (const auto& [key, value] : std::exchange(m_unsentValues, {})) SetValue(key, value);
 }
 
 Future<std::string> VexaTools::EncryptAsync(Text text) {

@@ -49,8 +49,10 @@ void AnalyticsHelper::TrackAdImpressionEvent(Text ad_network_title, Text ad_type
 void AnalyticsHelper::TrackAdDayImpressionEvents(Text ad_network_title, Text ad_type, Text ad_impression_count,
                                                  int trackers) {
     if (!(SavedData::first_launch_timestamp > 0)) return;
-    const double days = std::trunc((Time::UnixTime() - SavedData::first_launch_timestamp) / SECONDS_PER_DAY);
-    if (days < 0) return;
+    // A clock set back before the first launch counts no day, not even the first.
+    const double sinceFirstLaunch = Time::UnixTime() - SavedData::first_launch_timestamp;
+    if (sinceFirstLaunch < 0) return;
+    const double days = std::trunc(sinceFirstLaunch / SECONDS_PER_DAY);
     for (const auto& tracker : onTrackAdDayImpressionEvents) {
         if ((tracker->GetTracker() & trackers) == 0) continue;
         tracker->TrackAdDayImpressionEvents(int(days), ad_network_title, ad_type, ad_impression_count);

@@ -28,6 +28,10 @@ constexpr std::string_view LANGUAGES[] = {"af", "ar", "eu", "be", "bg", "ca", "z
 constexpr std::pair<std::string_view, const char*> LANGUAGE_FAMILIES[] = {
     {"nb", "no"}, {"nn", "no"}, {"hr", "sr"}, {"bs", "sr"}};
 
+/// Only Chinese that names neither a script nor a region, such as "zh_CN", is the Chinese the services know.
+constexpr std::string_view CHINESE = "zh";
+constexpr std::string_view FALLBACK_LANGUAGE = "en";
+
 std::optional<Culture> s_currentCulture;
 
 bool IsPlausible(const DateTime& date) {
@@ -58,11 +62,14 @@ std::string SystemUtils::GetBundleID(std::string_view bundle_id) {
 }
 
 std::string SystemUtils::GetSystemLanguageISOCode() {
-    const std::string language = Culture::Current().Language();
+    const Culture culture = Culture::Current();
+    const std::string language = culture.Language();
     for (const auto& [member, family] : LANGUAGE_FAMILIES) {
         if (language == member) return family;
     }
-    return std::ranges::count(LANGUAGES, language) > 0 ? language : "en";
+    const bool namesScriptOrRegion = culture.Name().find_first_of("_-@") != std::string::npos;
+    if (language == CHINESE && namesScriptOrRegion) return std::string(FALLBACK_LANGUAGE);
+    return std::ranges::count(LANGUAGES, language) > 0 ? language : std::string(FALLBACK_LANGUAGE);
 }
 
 int SystemUtils::ConvertVersionStringToCode(std::string_view version) {

@@ -94,6 +94,22 @@ TEST_F(RewardsTest, WithoutAdsBoxesComeOnTimeAndOpenAtOnce) {
     for (const char* piece : {"Trampoline", "Bathtub", "Drums"}) EXPECT_EQ(Named(piece).LocalScale(), Vec3(1));
 }
 
+TEST_F(RewardsTest, ABoxThatJumpedIsHeardAsItsTemplateSaysWhenItOpens) {
+    StartBare({{RewardsManager::TOTAL_KEY, "-3"}});
+    WaitForBox("GiftBox_*");
+    const AudioSource& source = Named<AudioSource>("GiftBox_*");
+    const AudioSource ownSettings;
+    const auto settings = [](const AudioSource& of) {
+        return std::tuple(of.spatialBlend, of.rolloff, of.minDistance, of.maxDistance, of.dopplerLevel);
+    };
+    Play("wait 5");
+    ASSERT_NE(settings(source), settings(ownSettings)) << "the box has not jumped";
+
+    Tap("GiftBox_*");
+    Play("wait 0.2");
+    EXPECT_EQ(settings(source), settings(ownSettings));
+}
+
 TEST_F(RewardsTest, WithAdsALockedBoxOpensOnlyAfterACompletedOne) {
     InstallTestAds(AdOutcome::Skipped);
     StartBare({{RewardsManager::TOTAL_KEY, "2"}});

@@ -3,9 +3,10 @@
 #include "platform/base/ReadFile.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/controls/Button.h"
 #include "tests/support/ads/TestAds.h"
 #include "tests/support/ads/TestClub.h"
-#include "tests/support/play/PlayTest.h"
+#include "tests/support/play/OnlinePlayTest.h"
 
 namespace game {
 namespace {
@@ -74,6 +75,19 @@ TEST_F(SceneFlowTest, TheSerializationCheckWritesItsRecord) {
     EXPECT_EQ(written["integerVal"].AsInteger(), 2);
     EXPECT_EQ(written["floatVal"].AsNumber(), 2.5);
     EXPECT_TRUE(written["boolVal"].AsBool());
+}
+
+using TitleClubTest = test::OnlinePlayTest;
+
+TEST_F(TitleClubTest, TheClubsButtonComesWithItsPanelAndAnswersAPressAsTheOthersDo) {
+    Start({}, "1_Intro");
+    Play("until shown SubscriptionPanel/SubscriptionButton; wait 1");
+    EXPECT_EQ(Named("Corners").AllInChildren<engine::Button>(true).size(), 3u) << "privacy, reset and club";
+
+    Play("press SubscriptionButton; wait 0.05");
+    EXPECT_LT(Named("SubscriptionButton").LocalScale().y, 1);
+    EXPECT_EQ(TimesHeard("Sounds/UI/Button"), 1);
+    Play("release; until shown HeroGroup 20");
 }
 
 }  // namespace

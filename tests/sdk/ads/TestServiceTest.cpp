@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "sdk/ads/test/TestAdPage.h"
 #include "sdk/ads/test/TestAdsController.h"
+#include "sdk/ads/test/TestAdsWrapper.h"
 #include "tests/sdk/ads/AdsFixture.h"
 #include "tests/support/ads/TestAds.h"
 
@@ -49,6 +50,21 @@ TEST_F(TestServiceTest, ATestAdGoesFromRequestToCallbackAtEveryLocation) {
     }
     EXPECT_THAT(answers, ElementsAre(true, false));
     EXPECT_EQ(AdServices::rewarded_videos_shown, 2);
+}
+
+TEST_F(TestServiceTest, TheTestNetworkServesNothingUntilATesterAsksForIt) {
+    config.ad_networks.push_back(TestAdsWrapper::GetAdnetworkParameters());
+    Offer(GIFT, AdService::SERVICE_TEST_ADS);
+    Offer(COINS);
+    ApplyConfig();
+    RunSeconds(1);
+    EXPECT_FALSE(AdServices::CanShowAd(GIFT, true));
+    EXPECT_FALSE(Show(GIFT));
+    EXPECT_EQ(Object::Find("TestAd"), nullptr);
+
+    AdServices::SetupTestAds();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(AdServices::CanShowAd(GIFT, true));
 }
 
 TEST_F(TestServiceTest, ReadingAgainGoesBackToTheRealNetworks) {

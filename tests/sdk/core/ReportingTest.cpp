@@ -69,6 +69,7 @@ TEST_F(ReportingTest, OnlyShownAdsReachTheTrackersOfTheMask) {
     EXPECT_THAT(track("show", "video", 7, 23), ElementsAre("1: gift #1", "4: gift #1", "1: day 0", "4: day 0"));
     EXPECT_THAT(track("show", "video", 4, 24), ElementsAre("4: gift #1", "4: day 1"));
     EXPECT_THAT(track("show", "video", 4, -25), ElementsAre("4: gift #1"));
+    EXPECT_THAT(track("show", "video", 4, -1), ElementsAre("4: gift #1"));
     EXPECT_THAT(track("show", "broken", 7, 0), ElementsAre("1: gift #1"));
     EXPECT_THAT(track("show", "panel", 7, 0), ElementsAre());
     EXPECT_THAT(track("click", "video", 7, 0), ElementsAre());

@@ -31,6 +31,23 @@ TEST_F(UtilsTest, VersionCodes) {
     EXPECT_EQ(SystemUtils::ConvertVersionCodeToString(1002003), "1_2_3");
 }
 
+TEST_F(UtilsTest, SystemLanguages) {
+    for (const auto& [locale, code] : {std::pair{"", "en"},
+                                       {"de_AT", "de"},
+                                       {"nb_NO", "no"},
+                                       {"hr_HR", "sr"},
+                                       {"zh", "zh"},
+                                       {"zh_CN", "en"},
+                                       {"zh_TW", "en"},
+                                       {"zh_HK", "en"},
+                                       {"zh_SG", "en"},
+                                       {"zh-Hans", "en"},
+                                       {"tlh", "en"}}) {
+        Application::locale = locale;
+        EXPECT_EQ(SystemUtils::GetSystemLanguageISOCode(), code) << locale;
+    }
+}
+
 TEST_F(UtilsTest, NumbersOfAnyCulture) {
     for (const auto& [text, number] : {std::pair{"1,5", 1.5},
                                        {"1,000", 1},

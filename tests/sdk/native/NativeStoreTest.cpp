@@ -38,6 +38,19 @@ TEST_F(NativeStoreTest, AValueIsCiphertextOnDiskAndReadsBackAtTheNextStart) {
     EXPECT_EQ(VexaTools::GetValue("plain-key", "none"), "none");
 }
 
+TEST_F(NativeStoreTest, AWriteThatDoesNotEncipherIsLoggedAndChangesNothing) {
+    Wake();
+    ASSERT_TRUE(VexaTools::SetValue("key", "kept"));
+    const std::string before = Read("engine/native_store.json").value();
+
+    SdkSettings::current.native_store_vector = "too short";
+    EXPECT_FALSE(VexaTools::SetValue("key", "other"));
+    EXPECT_FALSE(VexaTools::RemoveValue("key"));
+    EXPECT_EQ(TimesLogged("VexaTools::SetValue: "), 1);
+    EXPECT_EQ(TimesLogged("VexaTools::RemoveValue: "), 1);
+    EXPECT_EQ(Read("engine/native_store.json"), before);
+}
+
 TEST_F(NativeStoreTest, WritesThatHaveNotReachedTheStoreAreMadeWhenTheGameQuits) {
     Launch([&] {
         Wake();

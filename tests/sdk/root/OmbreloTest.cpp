@@ -7,6 +7,7 @@
 #include "sdk/core/reporting/FirebaseWrapper.h"
 #include "sdk/core/storage/SavedData.h"
 #include "sdk/root/Ombrelo.h"
+#include "tests/support/ads/TestAds.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace ombrelo {
@@ -48,6 +49,7 @@ TEST_F(OmbreloTest, TheGateOpensWhereverTheConfigurationComesFrom) {
 TEST_F(OmbreloTest, AnAdOfTheServicesGoesFromRequestToCallbackUnderTheOverlay) {
     StartServices();
     Write("services/app_config.json", ReadFile(TEST_ADS_CONFIG).value());
+    test::RegisterTestAdService();
     LoadScene();
     const Ref<Object> overlay = Ombrelo::instance->GetObject().FindChild(Ombrelo::AD_OVERLAY_NAME);
     ASSERT_TRUE(RunUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_TIMED_GIFT, true); }));

@@ -8,6 +8,7 @@
 #include "sdk/ads/AdServices.h"
 #include "sdk/ads/AdsStart.h"
 #include "sdk/ads/test/TestAdsController.h"
+#include "sdk/ads/test/TestAdsWrapper.h"
 #include "sdk/core/config/AppConfig.h"
 #include "sdk/core/storage/SavedData.h"
 
@@ -36,6 +37,7 @@ void StartTestAds(AdOutcome outcome) {
     SetAdOutcome(outcome);
     if (!SavedData::initialized) SavedData::Init();
     StartAds();
+    RegisterTestAdService();
     AdServices::Init();
     AppConfig::InitData(ReadFile(TEST_ADS_CONFIG).value());
     Routines::Start(Attend(true));
@@ -44,7 +46,12 @@ void StartTestAds(AdOutcome outcome) {
 void InstallTestAds(AdOutcome outcome) {
     SetAdOutcome(outcome);
     std::filesystem::copy_file(TEST_ADS_CONFIG, Application::DataPath(AppConfig::CONFIG_FILE_NAME_JSON));
+    RegisterTestAdService();
     Routines::Start(Attend(false));
+}
+
+void RegisterTestAdService() {
+    AdServices::RegisterAdService(std::make_unique<TestAdsWrapper>());
 }
 
 void SetAdOutcome(AdOutcome outcome) {

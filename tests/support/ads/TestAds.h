@@ -13,6 +13,10 @@ void StartTestAds(AdOutcome outcome);
 /// For a test that starts the whole application: call it first. It leaves the configuration in the data folder.
 void InstallTestAds(AdOutcome outcome);
 
+/// Gives the configuration's network 100 its connector, which the game has only once a tester asks for test ads.
+/// The two above call it.
+void RegisterTestAdService();
+
 /// How the ads end from now on; the callback comes within three frames of the show.
 void SetAdOutcome(AdOutcome outcome);
 

@@ -20,6 +20,10 @@ constexpr float JUMP_HEARING_DISTANCE = 10;
 void GiftBox::OnCreate() {
     Reward::OnCreate();
     m_blend = m_audioSource->spatialBlend;
+    m_currRolloffMode = m_audioSource->rolloff;
+    m_maxSndDistance = m_audioSource->maxDistance;
+    m_minSndDistance = m_audioSource->minDistance;
+    m_dopplerLvl = m_audioSource->dopplerLevel;
 
     const auto look = std::size_t(Random::Int(0, int(hull.sprites.size())));
     for (const Part* part : {&hull, &top, &ribbon}) {
@@ -52,8 +56,13 @@ void GiftBox::PlayJumpingClip() {
 }
 
 void GiftBox::PlayEverywhere(const AudioClip& clip) {
-    m_audioSource->spatialBlend = m_blend;
-    m_audioSource->Play(clip);
+    AudioSource& source = *m_audioSource;
+    source.spatialBlend = m_blend;
+    source.rolloff = m_currRolloffMode;
+    source.maxDistance = m_maxSndDistance;
+    source.minDistance = m_minSndDistance;
+    source.dopplerLevel = m_dopplerLvl;
+    source.Play(clip);
 }
 
 void GiftBox::OnFinishedAppearing() {

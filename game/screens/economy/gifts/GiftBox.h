@@ -68,7 +68,12 @@ private:
     RendererProperties m_rendererProperties;
     Ref<InteractiveTreeObject> m_spawnedObject;
     Ref<Platform> m_targetPlatform;  // while the box holds its reservation
-    float m_blend = 0;               // the audio source's own
+    // The audio source's own settings, which the jump changes and the landing and opening give back.
+    float m_blend = 0;
+    Rolloff m_currRolloffMode = Rolloff::Logarithmic;
+    float m_maxSndDistance = 0;
+    float m_minSndDistance = 0;
+    float m_dopplerLvl = 0;
 };
 
 }  // namespace game

@@ -30,7 +30,25 @@ constexpr const char* OPEN_SIGN_IN =
     "until shown PrivacyToggle; wait 1; tap PrivacyToggle";
 constexpr const char* ACCEPT = "until shown SheetAccept; tap SheetAccept";
 
-class AccountTest : public test::OnlinePlayTest {
+/// Starts the title on an account that only the saved data holds, which the native store does not know, and checks
+/// that reading it back forgets it.
+template <class Base>
+class ReadBackTest : public Base {
+protected:
+    void StartOnAnAccountOnlySaved() {
+        AuthenticationData::OnSignedInStateChanged.Subscribe(this, [this](bool value) { heard.push_back(value); });
+        this->Start(
+            {{AuthenticationData::SUBSCRIPTION_SIGNED_IN, "1"}, {AuthenticationData::SUBSCRIPTION_PSEUDO_ID, "held"}},
+            "1_Intro");
+        EXPECT_FALSE(AuthenticationData::signed_in());
+        EXPECT_EQ(AuthenticationData::pseudo_id(), "");
+        EXPECT_EQ(heard, std::vector<bool>{false});
+    }
+
+    std::vector<bool> heard;
+};
+
+class AccountTest : public ReadBackTest<test::OnlinePlayTest> {
 protected:
     void SignIn() {
         Play(OPEN_SIGN_IN);
@@ -61,13 +79,7 @@ protected:
 };
 
 TEST_F(AccountTest, ANativeStoreWithoutTheAccountClearsWhatTheSavedDataHeld) {
-    std::vector<bool> heard;
-    AuthenticationData::OnSignedInStateChanged.Subscribe(this, [&](bool value) { heard.push_back(value); });
-    Start({{AuthenticationData::SUBSCRIPTION_SIGNED_IN, "1"}, {AuthenticationData::SUBSCRIPTION_PSEUDO_ID, "held"}},
-          "1_Intro");
-    EXPECT_FALSE(AuthenticationData::signed_in());
-    EXPECT_EQ(AuthenticationData::pseudo_id(), "");
-    EXPECT_EQ(heard, std::vector<bool>{false});
+    StartOnAnAccountOnlySaved();
     EXPECT_EQ(AuthenticationData::device_id, std::string("00000"));
 
     // Only "1" is true, and every write is heard, also of the same value.
@@ -75,6 +87,13 @@ TEST_F(AccountTest, ANativeStoreWithoutTheAccountClearsWhatTheSavedDataHeld) {
     AuthenticationData::SetSignedIn(true);
     EXPECT_EQ(heard, (std::vector<bool>{false, true, true}));
     EXPECT_TRUE(AuthenticationData::signed_in());
+}
+
+using OfflineAccountTest = ReadBackTest<test::PlayTest>;
+
+TEST_F(OfflineAccountTest, TheAccountIsReadBackAtStartWithoutTheClubsService) {
+    StartOnAnAccountOnlySaved();
+    EXPECT_EQ(SavedData::GetString(AuthenticationData::SUBSCRIPTION_SIGNED_IN), "0");
 }
 
 TEST_F(AccountTest, SignInStoresTheAccountComesBackSilentlyAndLogsNoSecret) {

@@ -115,8 +115,11 @@ TEST_F(ClubCatalogueTest, AShortGridShowsAllAndAnEmptyCatalogueShowsNothingOfIt)
     EXPECT_TRUE(grid.toggleHeight->Expanded());
     EXPECT_EQ(ActiveCards(grid), 7);
     EXPECT_FALSE(grid.showMoreLess->GetObject().IsActive());
-    // No coming-soon game: no carousel.
-    EXPECT_FALSE(page.InChildren<UpcomingSubscriptionGameController>());
+    // No coming-soon game: no carousel, and nothing of its section either.
+    const auto* carousel = page.InChildren<UpcomingSubscriptionGameController>(true);
+    ASSERT_TRUE(carousel);
+    EXPECT_FALSE(carousel->GetObject().IsActiveSelf());
+    EXPECT_FALSE(carousel->section->IsActiveSelf());
 
     SubscriptionGameDataManager::Data.clear();
     const Object& empty = BuildPage();

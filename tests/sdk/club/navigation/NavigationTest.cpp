@@ -10,7 +10,9 @@
 #include "sdk/club/config/SubscriptionDataConfig.h"
 #include "sdk/club/gate/SubscriptionParentalGateScreen.h"
 #include "sdk/club/navigation/EntryButtons.h"
+#include "sdk/club/navigation/StartPanel.h"
 #include "sdk/club/navigation/SubscriptionManager.h"
+#include "sdk/core/club/StartScene.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace ombrelo {
@@ -100,6 +102,36 @@ TEST_F(ClubNavigationTest, TheJoinButtonIsThereExactlyWhileTheClubIsOn) {
     ASSERT_TRUE(Opens(Manager::SubscriptionSceneOpened));
     EXPECT_EQ(heard.back(), "subscription_button_click");
     EXPECT_EQ(SubscriptionFirebaseAnalytics::Placement(), "intro");
+}
+
+TEST_F(ClubNavigationTest, TheStartPanelGoesBesideItsControllerWithTheJoinButton) {
+    int dressed = 0;
+    club::dressStartButton = [&dressed](Button&) { ++dressed; };
+    const auto place = [this](bool leaveButton) -> Object* {
+        RectTransform& corners = AddRect(canvas, "Corners");
+        AddRect(corners, "StartScene").GetObject().Add<StartSceneController>().disable_default_subscription_panel =
+            leaveButton;
+        RunFrames();
+        Object* panel = corners.GetObject().FindChild("SubscriptionPanel");
+        return panel ? panel->FindChild("SubscriptionButton") : nullptr;
+    };
+
+    // The controller activates the button, which stays only while the club is on.
+    Object* button = place(false);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->IsActiveSelf()) << "the built-in configuration has the club off";
+    Configure(true);
+    EXPECT_TRUE(button->IsActiveSelf());
+    button->Require<Button>().OnClick.Raise();
+    ASSERT_TRUE(Opens(Manager::SubscriptionSceneOpened));
+    EXPECT_EQ(heard.back(), "subscription_button_click");
+
+    // Told to leave it as it is, the controller does not wake it, whatever the configuration says.
+    Object* left = place(true);
+    ASSERT_TRUE(left);
+    Configure(true);
+    EXPECT_FALSE(left->IsActiveSelf());
+    EXPECT_EQ(dressed, 2);
 }
 
 TEST_F(ClubNavigationTest, WhereTheClubIsOffTheOtherButtonsShowOnceTheGameWantsThem) {
