@@ -16,26 +16,15 @@ using Document = nlohmann::ordered_json;
 constexpr std::size_t MAX_DEPTH = 100;
 constexpr std::array KIND_NAMES{"null", "a bool", "an integer", "a number", "a text", "an array", "an object"};
 
-Document ToDocument(const Json& json) {
+/// Null for an array or an object, which the writer writes itself.
+Document ScalarDocument(const Json& json) {
     switch (json.GetKind()) {
-        case Json::Kind::Null: return nullptr;
         case Json::Kind::Bool: return json.AsBool();
         case Json::Kind::Integer: return json.AsInteger();
         case Json::Kind::Real: return json.AsNumber();
         case Json::Kind::String: return json.AsString();
-        case Json::Kind::Array: {
-            Document array = Document::array();
-            for (const Json& item : json.AsArray()) array.push_back(ToDocument(item));
-            return array;
-        }
-        case Json::Kind::Object: {
-            Document::object_t members;
-            members.reserve(json.AsObject().size());
-            for (const auto& [key, value] : json.AsObject()) members.emplace_back(key, ToDocument(value));
-            return members;
-        }
+        default: return nullptr;
     }
-    return nullptr;
 }
 
 }  // namespace
@@ -126,36 +115,58 @@ std::optional<Json> Json::TryParse(std::string_view text) {
     }
 }
 
-/// Takes a value apart as it builds the library's document of it.
+/// Writes the text as the library would, straight from the value, so that a large value is not held twice. The
+/// library writes each number and text, which keeps their form and the replacement of bytes that are not UTF-8.
 class Json::Writer {
 public:
-    static Document Take(Json& json) {
-        switch (json.GetKind()) {
-            case Kind::String: return std::move(std::get<std::string>(json.m_value));
-            case Kind::Array: {
-                std::vector<Json> items = std::exchange(std::get<std::vector<Json>>(json.m_value), {});
-                Document array = Document::array();
-                for (Json& item : items) array.push_back(Take(item));
-                return array;
-            }
-            case Kind::Object: {
-                Members members = std::exchange(std::get<Members>(json.m_value), {});
-                Document::object_t taken;
-                taken.reserve(members.size());
-                for (auto& [key, value] : members) taken.emplace_back(std::move(key), Take(value));
-                return taken;
-            }
-            default: return ToDocument(json);
+    explicit Writer(int indent) : m_indent(indent) {}
+
+    void Write(const Json& json, int depth) {
+        if (const auto* items = std::get_if<std::vector<Json>>(&json.m_value)) {
+            WriteAll('[', *items, ']', depth, [&](const Json& item) { Write(item, depth + 1); });
+        } else if (const auto* members = std::get_if<Members>(&json.m_value)) {
+            WriteAll('{', *members, '}', depth, [&](const auto& member) {
+                WriteScalar(member.first);
+                text += m_indent < 0 ? ":" : ": ";
+                Write(member.second, depth + 1);
+            });
+        } else {
+            WriteScalar(ScalarDocument(json));
         }
     }
+
+    std::string text;
+
+private:
+    void WriteAll(char open, const auto& parts, char close, int depth, const auto& writePart) {
+        text += open;
+        for (bool first = true; const auto& part : parts) {
+            if (!std::exchange(first, false)) text += ',';
+            Break(depth + 1);
+            writePart(part);
+        }
+        if (!parts.empty()) Break(depth);
+        text += close;
+    }
+
+    void WriteScalar(const Document& scalar) {
+        text += scalar.dump(-1, ' ', false, Document::error_handler_t::replace);
+    }
+
+    /// A new line at this depth when the text is indented.
+    void Break(int depth) {
+        if (m_indent < 0) return;
+        text += '\n';
+        text.append(std::size_t(depth * m_indent), ' ');
+    }
+
+    int m_indent;
 };
 
-std::string Json::Dump(int indent) const& {
-    return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
-}
-
-std::string Json::Dump(int indent) && {
-    return Writer::Take(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
+std::string Json::Dump(int indent) const {
+    Writer writer(indent);
+    writer.Write(*this, 0);
+    return std::move(writer.text);
 }
 
 bool Json::AsBool() const {

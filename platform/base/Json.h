@@ -42,9 +42,7 @@ public:
     static std::optional<Json> TryParse(std::string_view text);
 
     /// Compact unless `indent` is given. Always valid: bytes that are not UTF-8 are replaced.
-    std::string Dump(int indent = -1) const&;
-    /// The same, giving its parts up as they go into the text, so that a large value is not held twice.
-    std::string Dump(int indent = -1) &&;
+    std::string Dump(int indent = -1) const;
 
     Kind GetKind() const { return Kind(m_value.index()); }
     bool IsNull() const { return GetKind() == Kind::Null; }

@@ -29,10 +29,29 @@ TEST(JsonTest, ARecordIsWrittenInOrderAndReadsBackExactly) {
     EXPECT_EQ(text,
               R"({"name":"H\"1","pos":{"x":3.9000000953674316,"y":0.0},"nails":2,"links":["a"],"flags":{"new":true}})");
     EXPECT_EQ(ToJson(FromJson<Plank>(text)), text);
-    // A value that is kept reads the same as one that is given up as it is written.
-    const Json kept = ToJsonValue(FromJson<Plank>(text));
-    EXPECT_EQ(kept.Dump(), text);
-    EXPECT_EQ(kept, Json::Parse(text));
+}
+
+TEST(JsonTest, IndentedTextKeepsItsLayout) {
+    const Json value = Json::Parse(R"({"a\nb":[1,-2.5,[],{}],"c":{"d":null,"e":[true,"\u00e9"]},"f":1e300})");
+    EXPECT_EQ(value.Dump(), R"({"a\nb":[1,-2.5,[],{}],"c":{"d":null,"e":[true,"é"]},"f":1e+300})");
+    EXPECT_EQ(value.Dump(2), R"({
+  "a\nb": [
+    1,
+    -2.5,
+    [],
+    {}
+  ],
+  "c": {
+    "d": null,
+    "e": [
+      true,
+      "é"
+    ]
+  },
+  "f": 1e+300
+})");
+    EXPECT_EQ(Json::Array({}).Dump(4), "[]");
+    EXPECT_EQ(Json(7).Dump(4), "7");
 }
 
 TEST(JsonTest, MissingNullAndUnknownKeysLeaveTheDefaults) {
