@@ -6,8 +6,9 @@ namespace engine {
 
 namespace {
 
-/// Pieces queued at once. A frame comes far more often than a piece ends, so a hitch of some three pieces is not heard.
-constexpr int PIECES = 4;
+/// Pieces queued at once: two seconds, so that even a long hitch of the frames, as when a large house is built, is not
+/// heard.
+constexpr int PIECES = 8;
 
 ALint StateOf(ALuint source) {
     ALint state = AL_INITIAL;

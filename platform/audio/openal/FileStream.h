@@ -22,7 +22,7 @@ public:
     bool loop = false;
 
     /// Refills the pieces that the source has played, and starts it again if it ran dry. Once a frame, and as often
-    /// as STREAM_PIECE_SECONDS are mixed.
+    /// as PIECE_SECONDS are mixed.
     void TopUp();
 
     /// Whether the source has played all that the file gives, which a loop never does.
