@@ -88,8 +88,10 @@ void DressClubButton() {
 }
 
 SceneDef IntroScene() {
-    return {"1_Intro", scene_index::INTRO, Build,
-            Sheets::WarmUps({"intro", "scenery", "house", "ui", "rewards", "furniture", "cast"})};
+    // Only what it shows: the house's other furniture and animals are the map's to warm up as it loads.
+    std::vector<std::string> art{"intro", "scenery", "house", "ui", "rewards", "cast/shared", "cast/mossling"};
+    std::ranges::copy(DistantHouseArt(), std::back_inserter(art));
+    return {"1_Intro", scene_index::INTRO, Build, Sheets::WarmUps(art)};
 }
 
 }  // namespace content

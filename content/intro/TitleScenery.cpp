@@ -3,6 +3,7 @@
 #include "content/economy/Ornaments.h"
 #include "content/kit/Props.h"
 #include "game/shell/SizeDeltaAspectRatio.h"
+#include "game/world/house/BoughsteadData.h"
 #include "game/world/house/Decoration.h"
 
 namespace content {
@@ -71,6 +72,15 @@ void AddDistantHouse(Scene& scene) {
     Object& house = scene.Add("Decoration", DISTANT_HOUSE);
     house.SetLocalScale(Vec3(DISTANT_SCALE));
     house.Add<Decoration>().treeParent = house;
+}
+
+std::vector<std::string> DistantHouseArt() {
+    std::vector<std::string> sheets;
+    for (const PlatformData& platform : BoughsteadData::Parse(Decoration::TREE).treeData) {
+        const std::string& furniture = platform.treeObjectData.name;
+        if (!furniture.empty()) sheets.push_back("furniture/" + furniture);
+    }
+    return sheets;
 }
 
 SkeletonAnimation& AddWheel(Object& object) {

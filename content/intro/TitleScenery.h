@@ -18,6 +18,9 @@ void GrowOnNarrowScreens(RectTransform& rect);
 /// A finished house on the hills, to show what can be built.
 void AddDistantHouse(Scene& scene);
 
+/// The sheets of the furniture in that house.
+std::vector<std::string> DistantHouseArt();
+
 /// Mossling is drawn between the back and the front of the wheel.
 SkeletonAnimation& AddWheel(Object& object);
 SkeletonAnimation& AddMossling(Object& object);

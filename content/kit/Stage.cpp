@@ -2,22 +2,9 @@
 
 #include "game/screens/scenery/BackgroundMusic.h"
 #include "game/shell/RectSafeAreaHelper.h"
+#include "platform/render/OwnArt.h"
 
 namespace content {
-
-namespace {
-
-class OwnArt : public Component {
-public:
-    explicit OwnArt(std::string folder) : m_folder(std::move(folder)) {}
-
-private:
-    void OnDestroy() override { Sheets::Release(m_folder); }
-
-    std::string m_folder;
-};
-
-}  // namespace
 
 Camera& AddCamera(Scene& scene, Vec3 position) {
     auto& camera = scene.Add("MainCamera", position).Add<Camera>();

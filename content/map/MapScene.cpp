@@ -27,6 +27,9 @@ void AddSceneButtons(const Hud& hud) {
 
 /// Components wake in this order: the house before the animals and the panels that use it.
 void Build(Scene& scene) {
+    // It opens alone, by whatever way it was reached, so the art that only the scenes before it show has no use now.
+    for (const char* folder : {"logo", "intro"}) Sheets::Release(folder);
+
     Camera& camera = AddCamera(scene);
     AddMusic(scene);
     scene.Add("FrameRate").Add<ombrelo::SceneFPSTracker>();

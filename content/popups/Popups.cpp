@@ -90,7 +90,7 @@ void AddWatchAdButton(Object& window) {
 UIResetTreePopup& AddResetPopup(UiNode canvas) {
     auto& popup = AddPopup<UIResetTreePopup>(canvas, "ResetPopup");
     Object& window = AddWindow(popup);
-    AddPicture(window, "Picture", {.position = {0, 12}, .size = {506, 248}}, "ui/badges/reset_picture");
+    AddPicture(window, "Picture", {.position = {0, 12}, .size = {506, 248}}, "popups/pictures/reset_picture");
     AddAnswers<UIPopupCanceller>(window).OnClick.Subscribe(&popup, &UIResetTreePopup::ConfirmReset);
     return popup;
 }
@@ -98,7 +98,7 @@ UIResetTreePopup& AddResetPopup(UiNode canvas) {
 UIGetDiamondsPopup& AddGetDiamondsPopup(UiNode canvas) {
     auto& popup = AddPopup<UIGetDiamondsPopup>(canvas, "GetDiamondsPopup");
     Object& window = AddWindow(popup);
-    AddPrize(window, {.position = {0, 8}, .size = {312, 212}}, "ui/badges/diamond_pile");
+    AddPrize(window, {.position = {0, 8}, .size = {312, 212}}, "popups/pictures/diamond_pile");
     AddWatchAdButton(window);
     AddCancelButton(window, {268, 188}, 110).Add<UIPopupCanceller>();
     return popup;

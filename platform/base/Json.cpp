@@ -16,26 +16,15 @@ using Document = nlohmann::ordered_json;
 constexpr std::size_t MAX_DEPTH = 100;
 constexpr std::array KIND_NAMES{"null", "a bool", "an integer", "a number", "a text", "an array", "an object"};
 
-Document ToDocument(const Json& json) {
+/// Null for an array or an object, which the writer writes itself.
+Document ScalarDocument(const Json& json) {
     switch (json.GetKind()) {
-        case Json::Kind::Null: return nullptr;
         case Json::Kind::Bool: return json.AsBool();
         case Json::Kind::Integer: return json.AsInteger();
         case Json::Kind::Real: return json.AsNumber();
         case Json::Kind::String: return json.AsString();
-        case Json::Kind::Array: {
-            Document array = Document::array();
-            for (const Json& item : json.AsArray()) array.push_back(ToDocument(item));
-            return array;
-        }
-        case Json::Kind::Object: {
-            Document::object_t members;
-            members.reserve(json.AsObject().size());
-            for (const auto& [key, value] : json.AsObject()) members.emplace_back(key, ToDocument(value));
-            return members;
-        }
+        default: return nullptr;
     }
-    return nullptr;
 }
 
 }  // namespace
@@ -101,14 +90,13 @@ private:
 
 Json Json::Array(std::vector<Json> items) {
     Json array;
-    array.m_kind = Kind::Array;
-    array.m_items = std::move(items);
+    array.m_value = std::move(items);
     return array;
 }
 
 Json Json::Object(std::initializer_list<std::pair<std::string, Json>> members) {
     Json object;
-    object.m_kind = Kind::Object;
+    object.m_value = Members();
     for (const auto& [key, value] : members) object.Set(key, value);
     return object;
 }
@@ -127,46 +115,100 @@ std::optional<Json> Json::TryParse(std::string_view text) {
     }
 }
 
+/// Writes the text as the library would, straight from the value, so that a large value is not held twice. The
+/// library writes each number and text, which keeps their form and the replacement of bytes that are not UTF-8.
+class Json::Writer {
+public:
+    explicit Writer(int indent) : m_indent(indent) {}
+
+    void Write(const Json& json, int depth) {
+        if (const auto* items = std::get_if<std::vector<Json>>(&json.m_value)) {
+            WriteAll('[', *items, ']', depth, [&](const Json& item) { Write(item, depth + 1); });
+        } else if (const auto* members = std::get_if<Members>(&json.m_value)) {
+            WriteAll('{', *members, '}', depth, [&](const auto& member) {
+                WriteScalar(member.first);
+                text += m_indent < 0 ? ":" : ": ";
+                Write(member.second, depth + 1);
+            });
+        } else {
+            WriteScalar(ScalarDocument(json));
+        }
+    }
+
+    std::string text;
+
+private:
+    void WriteAll(char open, const auto& parts, char close, int depth, const auto& writePart) {
+        text += open;
+        for (bool first = true; const auto& part : parts) {
+            if (!std::exchange(first, false)) text += ',';
+            Break(depth + 1);
+            writePart(part);
+        }
+        if (!parts.empty()) Break(depth);
+        text += close;
+    }
+
+    void WriteScalar(const Document& scalar) {
+        text += scalar.dump(-1, ' ', false, Document::error_handler_t::replace);
+    }
+
+    /// A new line at this depth when the text is indented.
+    void Break(int depth) {
+        if (m_indent < 0) return;
+        text += '\n';
+        text.append(std::size_t(depth * m_indent), ' ');
+    }
+
+    int m_indent;
+};
+
 std::string Json::Dump(int indent) const {
-    return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
+    Writer writer(indent);
+    writer.Write(*this, 0);
+    return std::move(writer.text);
 }
 
 bool Json::AsBool() const {
     Expect(Kind::Bool);
-    return m_integer != 0;
+    return std::get<bool>(m_value);
 }
 
 std::int64_t Json::AsInteger() const {
     constexpr auto LIMIT = double(std::numeric_limits<std::int64_t>::max());
-    if (m_kind == Kind::Real && std::trunc(m_real) == m_real && std::abs(m_real) < LIMIT) return std::int64_t(m_real);
+    if (const double* real = std::get_if<double>(&m_value);
+        real && std::trunc(*real) == *real && std::abs(*real) < LIMIT) {
+        return std::int64_t(*real);
+    }
     Expect(Kind::Integer);
-    return m_integer;
+    return std::get<std::int64_t>(m_value);
 }
 
 double Json::AsNumber() const {
-    if (m_kind == Kind::Integer) return double(m_integer);
+    if (const std::int64_t* integer = std::get_if<std::int64_t>(&m_value)) return double(*integer);
     Expect(Kind::Real);
-    return m_real;
+    return std::get<double>(m_value);
 }
 
 const std::string& Json::AsString() const {
     Expect(Kind::String);
-    return m_string;
+    return std::get<std::string>(m_value);
 }
 
 const std::vector<Json>& Json::AsArray() const {
     Expect(Kind::Array);
-    return m_items;
+    return std::get<std::vector<Json>>(m_value);
 }
 
 const std::vector<std::pair<std::string, Json>>& Json::AsObject() const {
     Expect(Kind::Object);
-    return m_members;
+    return std::get<Members>(m_value);
 }
 
 const Json& Json::operator[](std::string_view key) const {
     static const Json MISSING;
-    for (const auto& [name, value] : m_members) {
+    if (!IsObject()) return MISSING;
+    for (const auto& [name, value] : std::get<Members>(m_value)) {
         if (name == key) return value;
     }
     return MISSING;
@@ -174,9 +216,10 @@ const Json& Json::operator[](std::string_view key) const {
 
 Json& Json::Set(std::string key, Json value) {
     Expect(Kind::Object);
-    const auto member = std::ranges::find(m_members, key, &std::pair<std::string, Json>::first);
-    if (member == m_members.end()) {
-        m_members.emplace_back(std::move(key), std::move(value));
+    Members& members = std::get<Members>(m_value);
+    const auto member = std::ranges::find(members, key, &std::pair<std::string, Json>::first);
+    if (member == members.end()) {
+        members.emplace_back(std::move(key), std::move(value));
     } else {
         member->second = std::move(value);
     }
@@ -185,16 +228,16 @@ Json& Json::Set(std::string key, Json value) {
 
 Json& Json::Append(Json item) {
     Expect(Kind::Array);
-    m_items.push_back(std::move(item));
+    std::get<std::vector<Json>>(m_value).push_back(std::move(item));
     return *this;
 }
 
 bool Json::operator==(const Json& other) const = default;
 
 void Json::Expect(Kind kind) const {
-    if (m_kind == kind) return;
+    if (GetKind() == kind) return;
     throw JsonError(
-        fmt::format("expected {}, found {}", KIND_NAMES[std::size_t(kind)], KIND_NAMES[std::size_t(m_kind)]));
+        fmt::format("expected {}, found {}", KIND_NAMES[std::size_t(kind)], KIND_NAMES[std::size_t(GetKind())]));
 }
 
 }  // namespace engine

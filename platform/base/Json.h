@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -24,12 +25,12 @@ public:
 
     Json() = default;
     template <std::same_as<bool> Bool>
-    Json(Bool value) : m_kind(Kind::Bool), m_integer(value) {}
+    Json(Bool value) : m_value(bool(value)) {}
     template <std::integral Integer>
         requires(!std::same_as<Integer, bool>)
-    Json(Integer value) : m_kind(Kind::Integer), m_integer(std::int64_t(value)) {}
-    Json(double value) : m_kind(Kind::Real), m_real(value) {}
-    Json(std::string value) : m_kind(Kind::String), m_string(std::move(value)) {}
+    Json(Integer value) : m_value(std::int64_t(value)) {}
+    Json(double value) : m_value(value) {}
+    Json(std::string value) : m_value(std::move(value)) {}
     Json(std::string_view value) : Json(std::string(value)) {}
     Json(const char* value) : Json(std::string(value)) {}
 
@@ -43,12 +44,12 @@ public:
     /// Compact unless `indent` is given. Always valid: bytes that are not UTF-8 are replaced.
     std::string Dump(int indent = -1) const;
 
-    Kind GetKind() const { return m_kind; }
-    bool IsNull() const { return m_kind == Kind::Null; }
-    bool IsNumber() const { return m_kind == Kind::Integer || m_kind == Kind::Real; }
-    bool IsString() const { return m_kind == Kind::String; }
-    bool IsArray() const { return m_kind == Kind::Array; }
-    bool IsObject() const { return m_kind == Kind::Object; }
+    Kind GetKind() const { return Kind(m_value.index()); }
+    bool IsNull() const { return GetKind() == Kind::Null; }
+    bool IsNumber() const { return GetKind() == Kind::Integer || GetKind() == Kind::Real; }
+    bool IsString() const { return GetKind() == Kind::String; }
+    bool IsArray() const { return GetKind() == Kind::Array; }
+    bool IsObject() const { return GetKind() == Kind::Object; }
 
     /// These throw `JsonError` for a value of another kind. A real number without a fraction is also an integer.
     bool AsBool() const;
@@ -71,15 +72,14 @@ public:
 
 private:
     class Builder;
+    class Writer;
 
     void Expect(Kind kind) const;
 
-    Kind m_kind = Kind::Null;
-    std::int64_t m_integer = 0;
-    double m_real = 0;
-    std::string m_string;
-    std::vector<Json> m_items;
-    std::vector<std::pair<std::string, Json>> m_members;
+    using Members = std::vector<std::pair<std::string, Json>>;
+
+    // In the order of `Kind`. One alternative at a time keeps a house's thousands of values small.
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<Json>, Members> m_value;
 };
 
 }  // namespace engine

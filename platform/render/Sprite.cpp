@@ -118,10 +118,13 @@ std::vector<std::string> Sheets::In(std::string_view folder) {
     return sheets;
 }
 
-std::vector<std::function<void()>> Sheets::WarmUps(const std::vector<std::string>& folders) {
+std::vector<std::function<void()>> Sheets::WarmUps(const std::vector<std::string>& sheetsAndFolders) {
+    const std::filesystem::path art = Application::AssetPath("art");
     std::vector<std::function<void()>> steps;
-    for (const std::string& folder : folders) {
-        for (const std::string& sheet : In(folder)) steps.emplace_back([sheet] { LoadSheet(sheet).texture->Upload(); });
+    for (const std::string& name : sheetsAndFolders) {
+        const bool isSheet = std::filesystem::is_regular_file(art / (name + ".rgba"));
+        for (const std::string& sheet : isSheet ? std::vector{name} : In(name))
+            steps.emplace_back([sheet] { LoadSheet(sheet).texture->Upload(); });
     }
     return steps;
 }

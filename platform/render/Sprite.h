@@ -57,8 +57,9 @@ public:
     /// Every sheet in a folder, such as "furniture", and below it; "" for all. Sorted.
     static std::vector<std::string> In(std::string_view folder);
 
-    /// For a scene's warm-ups: one step for each sheet in these folders, which sends it to the device.
-    static std::vector<std::function<void()>> WarmUps(const std::vector<std::string>& folders);
+    /// For a scene's warm-ups: one step for each of these sheets, such as "cast/mossling", and for each sheet in these
+    /// folders, such as "cast", which sends it to the device.
+    static std::vector<std::function<void()>> WarmUps(const std::vector<std::string>& sheetsAndFolders);
 
     /// Takes the sheets in a folder off the device. One that is drawn again goes back by itself.
     static void Release(std::string_view folder);

@@ -4,10 +4,12 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include <AL/al.h>
 
+#include "platform/audio/openal/FileStream.h"
 #include "platform/audio/openal/OpenAlDevice.h"
 #include "platform/audio/wave/WaveFile.h"
 
@@ -15,7 +17,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MOST_VOICES = 128;
-constexpr float LONG_CLIP_SECONDS = 5;  // longer ones load beside the frame, and start when they are ready
+constexpr float LONG_CLIP_SECONDS = 5;  // longer ones, such as the music, are read from their file as they play
 constexpr int FADE_STEPS = 8;           // time for the mixer to ramp a stopped voice down
 constexpr float WIDEST_PAN = 0.45f;     // radians; the speakers stand a little wider
 
@@ -45,26 +47,30 @@ public:
         Voice voice{.source = NewSource()};
         if (voice.source == AL_NONE) return VoiceId::None;
 
-        Buffer& buffer = m_buffers[clip.File()];
-        if (!buffer.valid()) {
-            const auto policy = clip.Length() > LONG_CLIP_SECONDS ? std::launch::async : std::launch::deferred;
-            buffer = std::async(policy, LoadBuffer, clip.File());
+        auto reader = clip.Length() > LONG_CLIP_SECONDS ? WaveReader::Open(clip.File()) : std::nullopt;
+        if (reader) {
+            voice.stream = std::make_unique<FileStream>(std::move(*reader), voice.source, offset);
+        } else {
+            // A short clip is read on its first play and kept, since it is likely to be heard again soon.
+            Buffer& buffer = m_buffers[clip.File()];
+            if (!buffer.valid()) buffer = std::async(std::launch::deferred, LoadBuffer, clip.File());
+            voice.awaited = buffer;
+            voice.offset = float(offset);
         }
-        voice.awaited = buffer;
-        voice.offset = float(offset);
 
         const VoiceId id{++m_lastId};
-        Voice& added = m_voices[id] = voice;
+        Voice& added = m_voices[id] = std::move(voice);
         Adjust(id, settings);
+        if (added.stream) alSourcePlay(added.source);
         StartIfLoaded(added);
         return id;
     }
 
     VoiceId OpenStream() override {
-        const Voice voice{.source = NewSource(), .isStream = true};
+        Voice voice{.source = NewSource(), .isFed = true};
         if (voice.source == AL_NONE) return VoiceId::None;
         const VoiceId id{++m_lastId};
-        m_voices[id] = voice;
+        m_voices[id] = std::move(voice);
         return id;
     }
 
@@ -87,12 +93,14 @@ public:
     void Adjust(VoiceId id, const VoiceSettings& settings) override {
         const auto found = m_voices.find(id);
         if (found == m_voices.end()) return;
-        const ALuint source = found->second.source;
+        Voice& voice = found->second;
         const float angle = settings.pan * WIDEST_PAN;
-        alSource3f(source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
-        alSourcef(source, AL_GAIN, settings.gain);
-        alSourcef(source, AL_PITCH, settings.pitch);
-        alSourcei(source, AL_LOOPING, settings.loop);
+        alSource3f(voice.source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+        alSourcef(voice.source, AL_GAIN, settings.gain);
+        alSourcef(voice.source, AL_PITCH, settings.pitch);
+        // A queue that loops would play its few pieces over and over.
+        alSourcei(voice.source, AL_LOOPING, settings.loop && !voice.stream);
+        if (voice.stream) voice.stream->loop = settings.loop;
     }
 
     void Stop(VoiceId id) override {
@@ -106,7 +114,8 @@ public:
         for (auto it = m_voices.begin(); it != m_voices.end();) {
             Voice& voice = it->second;
             StartIfLoaded(voice);
-            const bool ended = !voice.isStream && StateOf(voice) == AL_STOPPED;
+            if (voice.stream) voice.stream->TopUp();
+            const bool ended = voice.stream ? voice.stream->HasEnded() : !voice.isFed && StateOf(voice) == AL_STOPPED;
             if (ended || (voice.stepsLeft && --*voice.stepsLeft == 0)) {
                 Delete(voice);
                 it = m_voices.erase(it);
@@ -122,7 +131,19 @@ public:
         for (auto& [id, voice] : m_voices) {
             if (voice.awaited.valid()) Start(voice);
         }
-        return m_device->Render(seconds);
+        // Piece by piece, topping up the long clips between, as the frames do while a device plays.
+        const auto frames = std::size_t(std::lround(seconds * OpenAlDevice::LOOPBACK_RATE));
+        const auto most = std::size_t(FileStream::PIECE_SECONDS * OpenAlDevice::LOOPBACK_RATE);
+        std::vector<float> heard;
+        for (std::size_t done = 0; done < frames; done += most) {
+            for (auto& [id, voice] : m_voices) {
+                if (voice.stream) voice.stream->TopUp();
+            }
+            const std::vector<float> piece = m_device->Render(std::min(most, frames - done));
+            if (piece.empty()) return {};
+            heard.insert(heard.end(), piece.begin(), piece.end());
+        }
+        return heard;
     }
 
 private:
@@ -133,8 +154,9 @@ private:
         Buffer awaited;  // until the voice has started
         float offset = 0;
         std::optional<int> stepsLeft;  // once it has been stopped
-        bool isStream = false;
-        std::deque<ALuint> fed;  // a stream's own buffers, oldest first
+        bool isFed = false;
+        std::deque<ALuint> fed;              // a fed voice's own buffers, oldest first
+        std::unique_ptr<FileStream> stream;  // a long clip's, deleted after the source
     };
 
     ALuint NewSource() const {

@@ -1,8 +1,6 @@
 #define AL_ALEXT_PROTOTYPES
 #include "platform/audio/openal/OpenAlDevice.h"
 
-#include <cmath>
-
 #include <AL/alext.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr ALCint LOOPBACK_RATE = 44100;
 constexpr ALCint LOOPBACK_CHANNELS = 2;
 
 /// Shuts the error stream while it lives. The drivers that OpenAL tries write there, unasked, when they find no sound
@@ -67,11 +64,10 @@ OpenAlDevice::~OpenAlDevice() {
     alcCloseDevice(m_device);
 }
 
-std::vector<float> OpenAlDevice::Render(double seconds) {
+std::vector<float> OpenAlDevice::Render(std::size_t frames) {
     if (!alcIsRenderFormatSupportedSOFT(m_device, LOOPBACK_RATE, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) return {};
-    const auto frames = ALCsizei(std::lround(seconds * LOOPBACK_RATE));
     std::vector<float> samples(frames * LOOPBACK_CHANNELS);
-    alcRenderSamplesSOFT(m_device, samples.data(), frames);
+    alcRenderSamplesSOFT(m_device, samples.data(), ALCsizei(frames));
     return samples;
 }
 

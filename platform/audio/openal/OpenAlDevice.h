@@ -18,8 +18,11 @@ public:
     OpenAlDevice& operator=(const OpenAlDevice&) = delete;
     ~OpenAlDevice();
 
+    /// Frames a second of a loopback.
+    static constexpr int LOOPBACK_RATE = 44100;
+
     /// Interleaved stereo; empty unless this is a loopback.
-    std::vector<float> Render(double seconds);
+    std::vector<float> Render(std::size_t frames);
 
 private:
     OpenAlDevice(ALCdevice* device, ALCcontext* context) : m_device(device), m_context(context) {}

@@ -1,5 +1,6 @@
 #include "platform/audio/wave/WaveFile.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <fstream>
@@ -58,14 +59,35 @@ std::optional<WaveFormat> ReadWaveFormat(const std::filesystem::path& file) {
 }
 
 std::optional<Wave> ReadWave(const std::filesystem::path& file) {
+    auto reader = WaveReader::Open(file);
+    if (!reader) return {};
+    Wave wave{reader->Format(), std::vector<std::int16_t>(reader->Format().frames * reader->Format().channels)};
+    if (reader->Read(wave.samples) != wave.samples.size()) return {};
+    return wave;
+}
+
+std::optional<WaveReader> WaveReader::Open(const std::filesystem::path& file) {
     const auto format = ReadWaveFormat(file);
     if (!format) return {};
-
-    Wave wave{*format, std::vector<std::int16_t>(format->frames * format->channels)};
     std::ifstream in(file, std::ios::binary);
-    in.seekg(sizeof(Header));
-    if (!in.read(reinterpret_cast<char*>(wave.samples.data()), HeaderOf(*format).dataBytes)) return {};
-    return wave;
+    if (!in.seekg(sizeof(Header))) return {};
+    return WaveReader(std::move(in), *format);
+}
+
+void WaveReader::Seek(std::size_t frame) {
+    m_frame = std::min(frame, m_format.frames);
+    m_in.clear();
+    m_in.seekg(std::streamoff(sizeof(Header) + m_frame * m_format.channels * SAMPLE_BYTES));
+}
+
+std::size_t WaveReader::Read(std::span<std::int16_t> samples) {
+    const std::size_t channels = m_format.channels;
+    const std::size_t frames = std::min(samples.size() / channels, m_format.frames - m_frame);
+    if (frames == 0 ||
+        !m_in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(frames * channels * SAMPLE_BYTES)))
+        return 0;
+    m_frame += frames;
+    return frames * channels;
 }
 
 bool WriteWave(const std::filesystem::path& file, const Wave& wave) {

@@ -184,6 +184,10 @@ private:
         glViewport(0, 0, Screen::Width(), Screen::Height());
         if (m_colorBuffer == 0) return;
         Attach(m_colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        // Masks need a stencil and nothing needs a depth, which would take three bytes more for each pixel.
+        Attach(m_stencilBuffer, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
         Attach(m_stencilBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/OwnArt.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Elements.h"
@@ -94,6 +95,7 @@ void Build(Scene& scene) {
     loader.progressBarHolder = holder;
     loader.progressBar = bar;
     loader.animator = animator;
+    scene.Add("OwnArt").Add<OwnArt>("logo");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/shell/SceneButtons.h"
 #include "game/shell/TestSerializable.h"
 #include "platform/base/ReadFile.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/support/ads/TestAds.h"
@@ -51,6 +52,19 @@ TEST_F(SceneFlowTest, TheTitleShowsThePanelAdUntilPlayIsPressed) {
     club->promo = true;
     ombrelo::SubscriptionFacade::SetListener(club);
     Play("until shown Patch 10; tap PlayButton; until gone Patch 1");
+}
+
+TEST_F(SceneFlowTest, TheTitleHoldsTheArtThatItShowsAndNoMore) {
+    // The logo's art goes with it, and the house's other furniture and animals wait for the map.
+    constexpr std::size_t BUDGET = 64 << 20;
+    Start({}, "Ombrelo_Intro");
+    Host().Draw();
+    Play("until scene 1_Intro; until animation IntroMossling move_idle3");
+    Host().Draw();
+    Play("tap PlayButton; until shown Opener/Hand; tap TutorialPanelOpenButton; until shown TargetHorizontal");
+    Host().Draw();
+    RecordProperty("texture_bytes", int(Texture::BytesOnDevice()));
+    EXPECT_LE(Texture::BytesOnDevice(), BUDGET);
 }
 
 TEST_F(SceneFlowTest, TheSerializationCheckWritesItsRecord) {

@@ -1,9 +1,12 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/wave/WaveFile.h"
 #include "platform/base/Application.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
@@ -14,7 +17,11 @@ namespace {
 
 constexpr const char* TUNE = "Sounds/Items/RadioOn";
 constexpr const char* BLIP = "Sounds/UI/Button";
+constexpr const char* MUSIC = "Sounds/Music/Theme";
 constexpr float AUDIBLE = 0.005f;
+constexpr int RATE = 44100;             // the loopback's, and the baked sounds'
+constexpr float FULL_SCALE_IN = 32768;  // the mixer reads 16-bit samples so
+constexpr float SAMPLE_ERROR = 1e-6f;   // of full scale: rounding alone, far below a 16-bit step
 
 class AudioTest : public test::EngineTest {
 protected:
@@ -159,7 +166,7 @@ TEST_F(AudioTest, APauseIsSilentAndKeepsThePlace) {
 }
 
 TEST_F(AudioTest, MinimisingSilencesTheMusicWithoutAnotherFrame) {
-    Source("Sounds/Music/Theme").playOnStart = true;
+    Source(MUSIC).playOnStart = true;
     ASSERT_TRUE(IsHeard());
     World::SetPaused(PauseReason::Minimised, true);
     Audio::Hear(0.05);
@@ -183,6 +190,63 @@ TEST_F(AudioTest, OnlySourcesThatRunAndPlayHoldAVoice) {
     source.GetObject().Destroy();
     EXPECT_FALSE(IsHeard());
     EXPECT_EQ(Audio::VoiceCount(), 0u);
+}
+
+/// It is read from its file as it plays. Through the loop's end and on, a sample dropped, doubled or late is caught.
+TEST_F(AudioTest, TheMusicIsHeardSampleForSampleAndGoesSeamlesslyRoundItsLoop) {
+    const auto baked = ReadWave(Application::AssetPath(std::string(MUSIC) + ".wav"));
+    ASSERT_TRUE(baked);
+    ASSERT_EQ(baked->format.channels, 2);
+    ASSERT_EQ(baked->format.sampleRate, RATE);
+
+    AudioSource& source = Source(MUSIC);
+    source.loop = true;
+    source.Play();
+    RunFrames();
+
+    // Heard without frames: the loopback tops the stream up as it goes.
+    const double seconds = source.clip.Length() + 2;
+    const std::vector<float> heard = Audio::Hear(seconds);
+    ASSERT_EQ(heard.size(), 2 * std::size_t(std::lround(seconds * RATE)));
+    ASSERT_GT(heard.size(), baked->samples.size() + 2 * RATE);
+
+    std::size_t wrong = 0;
+    std::size_t first = heard.size();
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        const float expected = float(baked->samples[i % baked->samples.size()]) / FULL_SCALE_IN;
+        if (std::abs(heard[i] - expected) <= SAMPLE_ERROR) continue;
+        ++wrong;
+        first = std::min(first, i / 2);
+    }
+    EXPECT_EQ(wrong, 0u) << "first at frame " << first;
+}
+
+TEST_F(AudioTest, TheMusicGoesOnFromWhereItWasPaused) {
+    constexpr std::size_t SETTLING = 2048;  // frames in which the mixer may still ramp the voice up
+    constexpr std::size_t COMPARED = RATE / 2;
+    const auto baked = ReadWave(Application::AssetPath(std::string(MUSIC) + ".wav"));
+    ASSERT_TRUE(baked);
+    const auto sample = [&](std::size_t i) { return float(baked->samples[i]) / FULL_SCALE_IN; };
+
+    AudioSource& source = Source(MUSIC);
+    source.Play();
+    RunSeconds(2);
+    AudioListener::paused = true;
+    RunSeconds(1);
+    AudioListener::paused = false;
+    RunFrames(2);
+    const std::vector<float> heard = Audio::Hear(1);
+
+    // The engine's clock says where within a frame or two; the samples must then agree exactly.
+    std::optional<std::size_t> found;
+    for (std::size_t start = RATE * 19 / 10; start < RATE * 22 / 10 && !found; ++start) {
+        bool same = true;
+        for (std::size_t i = 2 * SETTLING; i < 2 * (SETTLING + COMPARED) && same; ++i) {
+            same = std::abs(heard[i] - sample(2 * start + i)) <= SAMPLE_ERROR;
+        }
+        if (same) found = start;
+    }
+    EXPECT_TRUE(found);
 }
 
 using AudioDevice = test::EngineTest;

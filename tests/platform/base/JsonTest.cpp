@@ -31,6 +31,29 @@ TEST(JsonTest, ARecordIsWrittenInOrderAndReadsBackExactly) {
     EXPECT_EQ(ToJson(FromJson<Plank>(text)), text);
 }
 
+TEST(JsonTest, IndentedTextKeepsItsLayout) {
+    const Json value = Json::Parse(R"({"a\nb":[1,-2.5,[],{}],"c":{"d":null,"e":[true,"\u00e9"]},"f":1e300})");
+    EXPECT_EQ(value.Dump(), R"({"a\nb":[1,-2.5,[],{}],"c":{"d":null,"e":[true,"é"]},"f":1e+300})");
+    EXPECT_EQ(value.Dump(2), R"({
+  "a\nb": [
+    1,
+    -2.5,
+    [],
+    {}
+  ],
+  "c": {
+    "d": null,
+    "e": [
+      true,
+      "é"
+    ]
+  },
+  "f": 1e+300
+})");
+    EXPECT_EQ(Json::Array({}).Dump(4), "[]");
+    EXPECT_EQ(Json(7).Dump(4), "7");
+}
+
 TEST(JsonTest, MissingNullAndUnknownKeysLeaveTheDefaults) {
     const auto plank = FromJson<Plank>(R"({"name": null, "colour": "red", "pos": {"y": 2}})");
     EXPECT_EQ(plank.name, "unnamed");
